@@ -1,0 +1,198 @@
+#include "number_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace caldrix {
+
+namespace {
+
+__extension__ using UInt128 = unsigned __int128;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Length in bytes of the UTF-8 sequence starting with `lead`, 0 if invalid.
+std::size_t utf8_sequence_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+bool is_one_utf8_character(std::string_view text) {
+    if (text.empty() || utf8_sequence_length(static_cast<unsigned char>(text[0])) != text.size()) {
+        return false;
+    }
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+void append_decimal(std::string& out, std::uint64_t n) {
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count > 0) out += digits[--count];
+}
+
+// Below 1e18. Every float of 2^24 or more is a whole number; below that,
+// magnitude * 1000 is exact in long double (24 + 10 mantissa bits), so its
+// integer part holds the exact digits down to the third decimal. Rounding
+// half away from zero on the exact value then only needs that third digit.
+std::string format_fixed(float value, const DecimalSeparator& separator) {
+    const long double magnitude = std::fabs(static_cast<long double>(value));
+    std::uint64_t integer_part = 0;
+    unsigned hundredths = 0;
+    if (magnitude >= 16777216.0L) {
+        integer_part = static_cast<std::uint64_t>(magnitude);
+    } else {
+        const auto thousandths = static_cast<std::uint64_t>(magnitude * 1000.0L);
+        const std::uint64_t rounded = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
+        integer_part = rounded / 100;
+        hundredths = static_cast<unsigned>(rounded % 100);
+    }
+    std::string out;
+    if (std::signbit(value) && (integer_part != 0 || hundredths != 0)) out += '-';
+    append_decimal(out, integer_part);
+    out += separator.text();
+    out += static_cast<char>('0' + hundredths / 10);
+    out += static_cast<char>('0' + hundredths % 10);
+    return out;
+}
+
+// From 1e18 up. Such a float is a whole number below 2^128, so its exact
+// digits come from a 128-bit integer; they are rounded to 18 significant
+// digits, half away from zero.
+std::string format_scientific(float value, const DecimalSeparator& separator) {
+    auto n = static_cast<UInt128>(std::fabs(value));
+    char digits[40];
+    int count = 0;
+    while (n != 0) {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
+    }
+    // digits[count - 1] is the leading digit.
+    int exponent = count - 1;
+    constexpr int kSignificant = 18;
+    char kept[kSignificant + 1];
+    int kept_count = 0;
+    for (int i = count - 1; i >= 0 && kept_count < kSignificant; --i) kept[kept_count++] = digits[i];
+    const int next = count - 1 - kSignificant;
+    if (next >= 0 && digits[next] >= '5') {
+        int i = kept_count - 1;
+        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+        if (i >= 0) {
+            ++kept[i];
+        } else { // 999...9 rounded up to 1000...0
+            kept[0] = '1';
+            ++exponent;
+        }
+    }
+    while (kept_count > 1 && kept[kept_count - 1] == '0') --kept_count;
+
+    std::string out;
+    if (std::signbit(value)) out += '-';
+    out += kept[0];
+    if (kept_count > 1) {
+        out += separator.text();
+        out.append(kept + 1, kept + kept_count);
+    }
+    out += 'E';
+    append_decimal(out, static_cast<std::uint64_t>(exponent));
+    return out;
+}
+
+locale_t c_numeric_locale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+} // namespace
+
+DecimalSeparator DecimalSeparator::from_locale_text(std::string_view decimal_point) {
+    return is_one_utf8_character(decimal_point) ? DecimalSeparator(decimal_point) : DecimalSeparator();
+}
+
+DecimalSeparator user_decimal_separator() {
+    // "" asks for the locale the environment names, as setlocale does.
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return {};
+    const char* decimal_point = nl_langinfo_l(RADIXCHAR, locale);
+    const DecimalSeparator separator =
+        DecimalSeparator::from_locale_text(decimal_point != nullptr ? decimal_point : "");
+    freelocale(locale);
+    return separator;
+}
+
+std::string format_number(float value, const DecimalSeparator& separator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    // 1e18 is exact as a double, not as a float.
+    return std::fabs(static_cast<double>(value)) < 1e18 ? format_fixed(value, separator)
+                                                        : format_scientific(value, separator);
+}
+
+std::optional<Extended> parse_number(std::string_view text, const DecimalSeparator& separator) {
+    const std::size_t end = text.size();
+    std::size_t i = 0;
+    while (i < end && text[i] == ' ') ++i;
+
+    // A normalised copy for strtold_l: [-]digits.digits e[-]digits
+    std::string normal;
+    normal.reserve(end + 8);
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') normal += '-';
+        ++i;
+    }
+    const std::size_t integer_start = i;
+    while (i < end && is_digit(text[i])) ++i;
+    std::string_view integer_digits = text.substr(integer_start, i - integer_start);
+
+    bool has_separator = false;
+    if (text.substr(i).starts_with(separator.text())) {
+        has_separator = true;
+        i += separator.text().size();
+    }
+    const std::size_t fraction_start = i;
+    while (i < end && is_digit(text[i])) ++i;
+    std::string_view fraction_digits = text.substr(fraction_start, i - fraction_start);
+
+    if (integer_digits.empty() && fraction_digits.empty() && !has_separator) return std::nullopt;
+    normal += integer_digits.empty() ? "0" : integer_digits;
+    normal += '.';
+    normal += fraction_digits.empty() ? "0" : fraction_digits;
+
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negative_exponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            negative_exponent = text[i] == '-';
+            ++i;
+        }
+        // Digits are read only while the exponent so far is below 500.
+        unsigned exponent = 0;
+        while (i < end && is_digit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + static_cast<unsigned>(text[i] - '0');
+            ++i;
+        }
+        normal += negative_exponent ? "e-" : "e";
+        append_decimal(normal, exponent);
+    }
+
+    while (i < end && text[i] == ' ') ++i;
+    if (i != end) return std::nullopt;
+
+    const Extended value = strtold_l(normal.c_str(), nullptr, c_numeric_locale());
+    if (std::isinf(value)) return std::nullopt; // beyond the long double range
+    return value;
+}
+
+} // namespace caldrix
