@@ -1,0 +1,191 @@
+#include "Caldrix_frm.h"
+
+#include "designed_fonts.h"
+#include "number_text.h"
+#include "ui_Caldrix_frm.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <algorithm>
+
+using caldrix::Box;
+using caldrix::Selection;
+
+namespace {
+
+const QString kLinkHint = QStringLiteral("Open web page with this data");
+
+std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), calculator_(*this, *this) {
+    register_font_substitutes();
+    ui->setupUi(this);
+    use_designed_pixel_fonts(this, {ui->Label14, ui->Label22});
+
+    // A fixed-size window with minimise and close buttons, at its designed place.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(686, 295);
+    move(211, 113);
+
+    // Labels size themselves to their text, keeping their designed top left.
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+
+    edits_[index_of(Box::Temp_K)] = ui->Temp_K_UIEdit;
+    edits_[index_of(Box::Temp_C)] = ui->Temp_C_UIEdit;
+    edits_[index_of(Box::Temp_F)] = ui->Temp_F_UIEdit;
+    edits_[index_of(Box::Albedo)] = ui->Albedo_UIEdit;
+    edits_[index_of(Box::Power)] = ui->Power_UIEdit;
+    for (QLineEdit* edit : edits_) edit->installEventFilter(this);
+    for (QRadioButton* radio : ui->Panel1->findChildren<QRadioButton*>()) radio->installEventFilter(this);
+
+    connect(ui->TOA_UIButton, &QPushButton::clicked, this, &TForm1::TOA_UIButtonClick);
+    connect(ui->TOA_over_4_UIButton, &QPushButton::clicked, this, &TForm1::TOA_over_4_UIButtonClick);
+    for (LinkLabel* link : {ui->TOA_UILabel, ui->Label23}) {
+        link->setHint(kLinkHint);
+        connect(link, &LinkLabel::clicked, this, &TForm1::TOA_UILabelClick);
+    }
+
+    calculator_.set_separator(caldrix::user_decimal_separator());
+    FormCreate();
+    ui->Temp_K_UIEdit->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() { calculator_.start_up(); }
+
+void TForm1::Temp_K_UIEditExit() { calculator_.commit(Box::Temp_K); }
+void TForm1::Temp_C_UIEditExit() { calculator_.commit(Box::Temp_C); }
+void TForm1::Temp_F_UIEditExit() { calculator_.commit(Box::Temp_F); }
+void TForm1::Power_UIEditExit() { calculator_.commit(Box::Power); }
+void TForm1::Albedo_UIEditExit() { calculator_.commit(Box::Albedo); }
+
+void TForm1::TOA_UIButtonClick() { calculator_.apply_preset_power(caldrix::TOA_POWER); }
+void TForm1::TOA_over_4_UIButtonClick() { calculator_.apply_preset_power(caldrix::TOA_OVER_4_POWER); }
+
+void TForm1::TOA_UILabelClick() {}
+
+std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
+
+void TForm1::set_text(Box box, const std::string& text) {
+    edits_[index_of(box)]->setText(QString::fromStdString(text));
+}
+
+bool TForm1::is_checked(Selection button) const {
+    switch (button) {
+    case Selection::Compute_PA:
+        return ui->Compute_PA_UIRadioButton->isChecked();
+    case Selection::Compute_AP:
+        return ui->Compute_AP_UIRadioButton->isChecked();
+    case Selection::Compute_TP:
+        return ui->Compute_TP_UIRadioButton->isChecked();
+    }
+    return false;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const auto edit = std::find(edits_.begin(), edits_.end(), watched);
+    if (edit != edits_.end()) {
+        const auto box = static_cast<Box>(edit - edits_.begin());
+        if (event->type() == QEvent::FocusOut && moves_focus_within_window(event)) {
+            calculator_.commit(box);
+        } else if (event->type() == QEvent::KeyPress) {
+            return Power_UIEditKeyPress(*edit, static_cast<QKeyEvent*>(event));
+        }
+        return false;
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(watched); radio && event->type() == QEvent::KeyPress) {
+        return move_within_radio_row(radio, static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The new focus widget is already set when the old one hears of it. Leaving
+// the window (deactivation, a popup, closing) is not a move within it.
+bool TForm1::moves_focus_within_window(const QEvent* focus_out) const {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(focus_out)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason) {
+        return false;
+    }
+    const QWidget* next = QApplication::focusWidget();
+    return next != nullptr && next->window() == this;
+}
+
+bool TForm1::Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key) {
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    calculator_.commit(static_cast<Box>(std::find(edits_.begin(), edits_.end(), sender) - edits_.begin()));
+    return true; // the box neither beeps nor inserts anything
+}
+
+// Within a row the arrow keys move to the row's other enabled radio button,
+// wrapping, and check it.
+bool TForm1::move_within_radio_row(QRadioButton* from, int key) {
+    int step = 0;
+    if (key == Qt::Key_Right || key == Qt::Key_Down) step = 1;
+    if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
+    if (step == 0) return false;
+    QList<QRadioButton*> row;
+    for (QRadioButton* radio :
+         from->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (radio->isEnabled()) row << radio;
+    }
+    std::sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    const qsizetype at = row.indexOf(from);
+    if (at < 0) return false;
+    QRadioButton* to = row[(at + step + row.size()) % row.size()];
+    to->setFocus(Qt::OtherFocusReason);
+    to->setChecked(true);
+    return true;
+}
+
+// Edit boxes, buttons, then the checked radio button of each row.
+QList<QWidget*> TForm1::tab_cycle() const {
+    QList<QWidget*> cycle{ui->Temp_K_UIEdit, ui->Temp_C_UIEdit,      ui->Temp_F_UIEdit,
+                          ui->Power_UIEdit,  ui->Albedo_UIEdit,      ui->Dummy_Compute_UIButton,
+                          ui->TOA_UIButton,  ui->TOA_over_4_UIButton};
+    for (QWidget* row : {ui->Panel2, ui->Panel3, ui->Panel4}) {
+        for (QRadioButton* radio : row->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (radio->isChecked()) cycle << radio;
+        }
+    }
+    return cycle;
+}
+
+// Our own Tab order: the toolkit would enter a radio row at its first enabled
+// button rather than the checked one.
+bool TForm1::focusNextPrevChild(bool next) {
+    const QList<QWidget*> cycle = tab_cycle();
+    QWidget* current = focusWidget();
+    qsizetype at = cycle.indexOf(current);
+    if (at < 0 && current != nullptr) { // an unchecked radio button: find its row's place
+        for (qsizetype i = 0; i < cycle.size(); ++i) {
+            if (cycle[i]->parentWidget() == current->parentWidget() && qobject_cast<QRadioButton*>(current))
+                at = i;
+        }
+    }
+    const qsizetype count = cycle.size();
+    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    cycle[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        calculator_.set_separator(caldrix::user_decimal_separator());
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_once_) {
+        // The first focus comes with the window's activation, which does not
+        // select the text as keyboard entry into a box does.
+        activated_once_ = true;
+        if (focusWidget() == ui->Temp_K_UIEdit) ui->Temp_K_UIEdit->selectAll();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,78 @@
+// The main window.
+//
+// The form (Caldrix_frm.ui) holds the controls; the calculator core holds the
+// five quantities and decides what a commit does. This class only binds the
+// two: it shows the core's texts in the five edit boxes, tells it which radio
+// buttons are checked, and decides *when* a box is committed:
+//  - when the keyboard focus moves from the box to another control of this
+//    window (Tab, Shift+Tab, a mouse press on an edit box, button or radio
+//    button), before that control handles the key or the press;
+//  - when Enter is pressed in the box (the key is swallowed, the caret stays);
+//  - never when the whole window loses or regains the focus, when a popup
+//    opens, or when the window closes.
+#pragma once
+
+#include "box_texts.h"
+#include "calculator.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QRadioButton;
+class QKeyEvent;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::ComputeSelection {
+    Q_OBJECT
+
+  public:
+    // Loads the form, then runs FormCreate, so the window holds the start
+    // values before it is first shown.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The start-up handler: albedo 30, the Celsius box's "15" committed,
+    // then the power computed.
+    void FormCreate();
+
+    // Commit handlers, one per edit box.
+    void Temp_K_UIEditExit();
+    void Temp_C_UIEditExit();
+    void Temp_F_UIEditExit();
+    void Power_UIEditExit();
+    void Albedo_UIEditExit();
+
+    // The preset buttons.
+    void TOA_UIButtonClick();
+    void TOA_over_4_UIButtonClick();
+
+    // Both link labels: open the page the solar figure comes from.
+    void TOA_UILabelClick();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // BoxTexts and ComputeSelection for the calculator.
+    std::string text(caldrix::Box box) const override;
+    void set_text(caldrix::Box box, const std::string& text) override;
+    bool is_checked(caldrix::Selection button) const override;
+
+    // Enter in any edit box commits it; returns true when the key is swallowed.
+    bool Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key);
+    bool moves_focus_within_window(const QEvent* focus_out) const;
+    bool move_within_radio_row(QRadioButton* from, int key);
+    QList<QWidget*> tab_cycle() const;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    std::array<QLineEdit*, 5> edits_{}; // indexed by caldrix::Box
+    caldrix::Calculator calculator_;
+    bool activated_once_ = false;
+};

@@ -1,0 +1,14 @@
+// The window is laid out in pixels for an 11-pixel "MS Sans Serif". That face
+// is rarely installed, so a metric-compatible free sans stands in for it.
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// Registers the stand-ins for "MS Sans Serif"; safe to call more than once.
+void register_font_substitutes();
+
+// Gives `form` its 11-pixel font and each of `headings` its 13-pixel bold
+// one, whatever the screen's dots per inch.
+void use_designed_pixel_fonts(QWidget* form, const QList<QWidget*>& headings);
