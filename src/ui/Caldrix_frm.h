@@ -54,6 +54,10 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     // Both link labels: open the page the solar figure comes from.
     void TOA_UILabelClick();
 
+    // The stored quantities the boxes show.
+    const caldrix::Quantities& values() const { return calculator_.values(); }
+    const caldrix::DecimalSeparator& separator() const { return calculator_.separator(); }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;

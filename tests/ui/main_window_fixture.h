@@ -1,0 +1,69 @@
+// Drives the real main window offscreen with real key and mouse events,
+// finding controls by their object names.
+#pragma once
+
+#include "Caldrix_frm.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+namespace caldrix::testing {
+
+class MainWindowFixture {
+  public:
+    MainWindowFixture() : window(std::make_unique<TForm1>()) {
+        window->show();
+        window->activateWindow();
+        ok = QTest::qWaitForWindowActive(window.get());
+    }
+
+    template <typename T = QWidget> T* find(const char* name) const {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        Q_ASSERT_X(widget, "find", name);
+        return widget;
+    }
+    QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+
+    // Kelvin, Celsius, Fahrenheit, albedo, power.
+    QStringList shown() const {
+        QStringList texts;
+        for (const char* name :
+             {"Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit", "Albedo_UIEdit", "Power_UIEdit"})
+            texts << edit(name)->text();
+        return texts;
+    }
+
+    // A mouse click into the box (which focuses it, committing the box that
+    // had the focus), then its whole text replaced by typing.
+    void click_and_type(const char* name, const QString& text) const {
+        QLineEdit* box = edit(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(box, text);
+        }
+    }
+
+    void click(const char* name) const {
+        QWidget* widget = find(name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    QString focused() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+    std::unique_ptr<TForm1> window;
+    bool ok = false;
+};
+
+} // namespace caldrix::testing
