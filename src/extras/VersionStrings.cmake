@@ -1,0 +1,43 @@
+# caldrix_embed_version_strings(<target>)
+#
+# Writes the program's version strings into the section ".caldrix_version"
+# of <target>'s file, where File_Version_Info() reads them back at run time.
+# The format is described in version_block.h. FileVersion and ProductVersion
+# come from the project's version; OriginalFilename is the target's file name.
+
+function(_caldrix_c_string_literal out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  set(${out} "\"${text}\\0\"" PARENT_SCOPE)
+endfunction()
+
+function(caldrix_embed_version_strings target)
+  get_target_property(file_name ${target} OUTPUT_NAME)
+  if(NOT file_name)
+    set(file_name ${target})
+  endif()
+  # Key and value pairs of the "040904E4" table (U.S. English, Windows
+  # Latin-1), in the order the About dialog's program has always used.
+  set(pairs
+    ProductName "Caldrix"
+    FileDescription "Convert temperatures and compute the power or albedo needed to produce those temperatures"
+    FileVersion "${PROJECT_VERSION}"
+    ProductVersion "${PROJECT_VERSION}"
+    OriginalFilename "${file_name}"
+    LegalCopyright "2026 The Caldrix developers"
+    CompanyName "The Caldrix developers"
+    InternalName ""
+    LegalTrademarks ""
+    Comments ""
+  )
+  set(CALDRIX_VERSION_STRINGS "")
+  foreach(text IN LISTS pairs)
+    _caldrix_c_string_literal(literal "${text}")
+    string(APPEND CALDRIX_VERSION_STRINGS "    ${literal}\n")
+  endforeach()
+
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_version_strings.cpp)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/version_strings.cpp.in ${output} @ONLY)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

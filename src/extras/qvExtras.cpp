@@ -1,0 +1,41 @@
+#include "qvExtras.h"
+
+#include "elf_section.h"
+#include "version_block.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <string>
+#include <utility>
+
+Tqv_File_Version_Info::Tqv_File_Version_Info()
+    : Tqv_File_Version_Info(QCoreApplication::applicationFilePath()) {}
+
+Tqv_File_Version_Info::Tqv_File_Version_Info(const QString& program_file) {
+    const auto bytes = caldrix::read_elf_section(QFile::encodeName(program_file).toStdString(),
+                                                 caldrix::VERSION_SECTION_NAME);
+    if (!bytes) return;
+    const auto block = caldrix::VersionBlock::parse(*bytes);
+    if (!block) return;
+
+    // The keys as the About dialog has always asked for them; the lookup
+    // ignores case, so "OriginalFileName" finds the table's
+    // "OriginalFilename".
+    const std::pair<const char*, QString*> fields[] = {
+        {"CompanyName", &CompanyName},           {"FileDescription", &FileDescription},
+        {"FileVersion", &FileVersion},           {"InternalName", &InternalName},
+        {"LegalCopyright", &LegalCopyright},     {"LegalTradeMarks", &LegalTradeMarks},
+        {"OriginalFileName", &OriginalFileName}, {"ProductName", &ProductName},
+        {"ProductVersion", &ProductVersion},     {"Comments", &Comments},
+    };
+    for (const auto& [key, field] : fields) {
+        const auto value = block->query(std::string("StringFileInfo\\040904E4\\") + key);
+        if (value) *field = QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()));
+    }
+}
+
+const Tqv_File_Version_Info& File_Version_Info() {
+    // Built on first use, destroyed with the other statics at exit.
+    static const Tqv_File_Version_Info instance;
+    return instance;
+}
