@@ -36,6 +36,19 @@ const QStringList OWN_TABLE = {
 
 const QStringList NO_TABLE(10);
 
+// Every key with a value of its own, spelled as the build spells them and in
+// another order than the fields, so that each field must come from its key.
+// clang-format off
+const char* const FILLED_BLOCK[] = {
+    "CALDRIX VERSION STRINGS", "1",
+    "040904E4",
+    "Comments", "k", "ProductVersion", "j", "ProductName", "i", "OriginalFilename", "h",
+    "LegalTrademarks", "g", "LegalCopyright", "f", "InternalName", "e", "FileVersion", "d",
+    "FileDescription", "c", "CompanyName", "b", "",
+    "",
+};
+// clang-format on
+
 // This test's own file (a 64-bit little-endian ELF file on the machines we
 // build on), with its section headers at hand for patching.
 class ElfImage {
@@ -81,6 +94,15 @@ class ElfImage {
         const Elf64_Shdr h = section_header(section_index(name));
         const qsizetype at = bytes_.indexOf(from, static_cast<qsizetype>(h.sh_offset));
         bytes_.replace(at, to.size(), to.toByteArray());
+    }
+
+    // Puts `contents` at the start of the section, NULs after it.
+    void fill_section(const char* name, const QByteArray& contents) {
+        const Elf64_Shdr h = section_header(section_index(name));
+        if (static_cast<Elf64_Xword>(contents.size()) > h.sh_size) qFatal("%s is too small", name);
+        const QByteArray padded =
+            contents + QByteArray(static_cast<qsizetype>(h.sh_size) - contents.size(), '\0');
+        bytes_.replace(static_cast<qsizetype>(h.sh_offset), padded.size(), padded);
     }
 
     QByteArray& bytes() { return bytes_; }
@@ -161,6 +183,13 @@ void TestVersionInfo::reads_files_data() {
     // folder whose name is not ASCII.
     QVERIFY(QDir(dir_.path()).mkdir("Programme \u00E4\u00F6"));
     QTest::newRow("unchanged copy") << write_file("Programme \u00E4\u00F6/copy", own_bytes_) << OWN_TABLE;
+
+    QByteArray filled;
+    for (const char* text : FILLED_BLOCK) filled.append(text).append('\0');
+    QTest::newRow("all ten keys filled")
+        << write_file("filled",
+                      copy_with([&](ElfImage& image) { image.fill_section(".caldrix_version", filled); }))
+        << QStringList{"b", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
 
     QTest::newRow("nonexistent path") << dir_.filePath("missing") << NO_TABLE;
     QTest::newRow("empty path") << QString() << NO_TABLE;
