@@ -2,6 +2,7 @@
 
 #include "designed_fonts.h"
 #include "number_text.h"
+#include "qvExtras_2.h"
 #include "ui_Caldrix_frm.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ void TForm1::Albedo_UIEditExit() { calculator_.commit(Box::Albedo); }
 void TForm1::TOA_UIButtonClick() { calculator_.apply_preset_power(caldrix::TOA_POWER); }
 void TForm1::TOA_over_4_UIButtonClick() { calculator_.apply_preset_power(caldrix::TOA_OVER_4_POWER); }
 
-void TForm1::TOA_UILabelClick() {}
+void TForm1::TOA_UILabelClick() { Shell_Open(DATA_SOURCE_URL, 1); }
 
 std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
 
