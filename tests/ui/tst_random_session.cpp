@@ -67,8 +67,9 @@ class TestRandomSession : public QObject {
 };
 
 void TestRandomSession::every_box_shows_its_stored_value() {
+    // CALDRIX_SEED and CALDRIX_STEPS replay or lengthen a session.
     const quint32 seed =
-        qEnvironmentVariableIsSet("CALDRIX_SEED") ? qEnvironmentVariableIntValue("CALDRIX_SEED") : 20261215U;
+        qEnvironmentVariableIsSet("CALDRIX_SEED") ? qgetenv("CALDRIX_SEED").toUInt() : 20261215U;
     const int steps =
         qEnvironmentVariableIsSet("CALDRIX_STEPS") ? qEnvironmentVariableIntValue("CALDRIX_STEPS") : 3000;
     qInfo("seed %u, %d steps", seed, steps);
