@@ -1,0 +1,50 @@
+#include "AboutBox_Form.h"
+
+#include "designed_fonts.h"
+#include "ui_AboutBox_Form.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
+    register_font_substitutes();
+    ui->setupUi(this);
+    use_designed_pixel_fonts(this, {});
+
+    // A fixed-size dialog with a close button only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(298, 213);
+    ui->OKButton->setFocus();
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::set_texts(const Texts& texts) {
+    ui->ProductName->setText(texts.ProductName);
+    ui->Version->setText(texts.Version);
+    ui->Copyright->setText(texts.Copyright);
+    ui->Comments->setText(texts.Comments);
+    for (QLabel* label : {ui->ProductName, ui->Version, ui->Copyright}) label->adjustSize();
+}
+
+void TAboutBox::setVisible(bool visible) {
+    if (visible && !placed_) {
+        // The frame counts where the platform knows it before the first
+        // showing. Moving the dialog marks it as placed, so the toolkit
+        // neither centres it over another window now nor moves it later.
+        placed_ = true;
+        create();
+        QRect outer(QPoint(), size().grownBy(windowHandle()->frameMargins()));
+        outer.moveCenter(screen()->geometry().center());
+        move(outer.topLeft());
+    }
+    QDialog::setVisible(visible);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) return;
+    QDialog::keyPressEvent(event);
+}
