@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(application_title(QCoreApplication::applicationFilePath()));
 
-    TForm1 Form1; // runs FormCreate before the window is first shown
+    TForm1 Form1; // runs FormCreate, then makes the hidden About dialog
     Form1.show();
     return QApplication::exec();
 }

@@ -1,14 +1,20 @@
 #include "Caldrix_frm.h"
 
+#include "AboutBox_Form.h"
 #include "designed_fonts.h"
 #include "number_text.h"
+#include "qvExtras.h"
 #include "qvExtras_2.h"
 #include "ui_Caldrix_frm.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 
 using caldrix::Box;
@@ -19,6 +25,24 @@ namespace {
 const QString kLinkHint = QStringLiteral("Open web page with this data");
 
 std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
+
+bool is_right_button(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton;
+    default:
+        return false;
+    }
+}
+
+// A request made here goes the way the toolkit's own go: to `target`, then
+// up its parents while no one handles it.
+void send_context_menu_request(QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
+    QContextMenuEvent request(reason, at, target->mapToGlobal(at), QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(target, &request);
+}
 
 } // namespace
 
@@ -55,6 +79,16 @@ TForm1::TForm1(QWidget* parent)
     calculator_.set_separator(caldrix::user_decimal_separator());
     FormCreate();
     ui->Temp_K_UIEdit->setFocus();
+
+    // Made once the window holds its start values; hidden until a request.
+    AboutBox = std::make_unique<TAboutBox>();
+    // The toolkit turns the menu key into a context-menu request for the
+    // focus widget; Shift+F10, the other key for it, does the same here.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+        send_context_menu_request(target, QContextMenuEvent::Keyboard,
+                                  target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -71,6 +105,29 @@ void TForm1::TOA_UIButtonClick() { calculator_.apply_preset_power(caldrix::TOA_P
 void TForm1::TOA_over_4_UIButtonClick() { calculator_.apply_preset_power(caldrix::TOA_OVER_4_POWER); }
 
 void TForm1::TOA_UILabelClick() { Shell_Open(DATA_SOURCE_URL, 1); }
+
+void TForm1::FormContextPopup(QObject* /*sender*/, QPoint /*mouse_position*/, bool& /*handled*/) {
+    const Tqv_File_Version_Info& info = File_Version_Info();
+    AboutBox->set_texts({info.ProductName, QStringLiteral("Version ") + info.FileVersion,
+                         QStringLiteral("Copyright ") + info.LegalCopyright, info.FileDescription});
+    AboutBox->exec();
+    // The window the dialog came from is active again, with the focus where
+    // it was, whatever the window manager would pick next.
+    activateWindow();
+}
+
+// Labels, panels, buttons and radio buttons leave the request to their
+// parent, so it reaches the window once, whichever control it began on.
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    if (!raise_context_popup(this, event)) event->ignore();
+}
+
+bool TForm1::raise_context_popup(QObject* sender, QContextMenuEvent* event) {
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    bool handled = false;
+    FormContextPopup(sender, keyboard ? QPoint(-1, -1) : event->pos(), handled);
+    return handled;
+}
 
 std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
 
@@ -91,6 +148,17 @@ bool TForm1::is_checked(Selection button) const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && is_right_button(event)) {
+        // The right button only asks for the context menu, on its release.
+        // Its press must not move the focus, which would commit the box
+        // being typed in; no control here has a use for it.
+        const QPoint at = static_cast<const QMouseEvent*>(event)->position().toPoint();
+        if (event->type() == QEvent::MouseButtonRelease && rect().contains(at)) {
+            QWidget* target = childAt(at) != nullptr ? childAt(at) : this;
+            send_context_menu_request(target, QContextMenuEvent::Mouse, target->mapFrom(this, at));
+        }
+        return true;
+    }
     const auto edit = std::find(edits_.begin(), edits_.end(), watched);
     if (edit != edits_.end()) {
         const auto box = static_cast<Box>(edit - edits_.begin());
@@ -98,11 +166,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             calculator_.commit(box);
         } else if (event->type() == QEvent::KeyPress) {
             return Power_UIEditKeyPress(*edit, static_cast<QKeyEvent*>(event));
+        } else if (event->type() == QEvent::ContextMenu) {
+            // An edit box handles the request itself with its edit menu, so
+            // the dialog comes first, here, and the menu after it.
+            return raise_context_popup(watched, static_cast<QContextMenuEvent*>(event));
         }
         return false;
     }
-    if (auto* radio = qobject_cast<QRadioButton*>(watched); radio && event->type() == QEvent::KeyPress) {
-        return move_within_radio_row(radio, static_cast<QKeyEvent*>(event)->key());
+    if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
+        if (event->type() == QEvent::KeyPress)
+            return move_within_radio_row(radio, static_cast<QKeyEvent*>(event)->key());
+        if (event->type() == QEvent::ContextMenu && !radio->isEnabled()) {
+            // A disabled button would swallow the request; it goes on to the
+            // button's parents, as from an enabled one.
+            event->ignore();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -177,6 +256,12 @@ bool TForm1::focusNextPrevChild(bool next) {
     const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
     cycle[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+// Mouse events reach the native window before any control (see eventFilter).
+void TForm1::showEvent(QShowEvent* event) {
+    windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

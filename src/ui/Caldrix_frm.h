@@ -10,6 +10,9 @@
 //  - when Enter is pressed in the box (the key is swallowed, the caret stays);
 //  - never when the whole window loses or regains the focus, when a popup
 //    opens, or when the window closes.
+// A context-menu request anywhere in the window (the right button, on its
+// release; the menu key; Shift+F10) opens the About dialog, which the window
+// owns: it is made hidden after the window's start values, and reused.
 #pragma once
 
 #include "box_texts.h"
@@ -19,9 +22,12 @@
 #include <array>
 #include <memory>
 
+class QContextMenuEvent;
 class QLineEdit;
 class QRadioButton;
 class QKeyEvent;
+class QShowEvent;
+class TAboutBox;
 
 namespace Ui {
 class TForm1;
@@ -54,6 +60,15 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     // Both link labels: open the page the solar figure comes from.
     void TOA_UILabelClick();
 
+    // Every context-menu request in the window: fills the About dialog from
+    // the program file's version strings and shows it modally. The sender and
+    // the position (-1, -1 for the keyboard's request) are not used; leaving
+    // `handled` false lets the request's default processing follow once the
+    // dialog has closed, which over an edit box is its standard edit menu.
+    void FormContextPopup(QObject* sender, QPoint mouse_position, bool& handled);
+
+    TAboutBox* about_box() const { return AboutBox.get(); }
+
     // The stored quantities the boxes show.
     const caldrix::Quantities& values() const { return calculator_.values(); }
     const caldrix::DecimalSeparator& separator() const { return calculator_.separator(); }
@@ -62,6 +77,9 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The requests that no control handles itself end here.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     // BoxTexts and ComputeSelection for the calculator.
@@ -73,10 +91,12 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     bool Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key);
     bool moves_focus_within_window(const QEvent* focus_out) const;
     bool move_within_radio_row(QRadioButton* from, int key);
+    bool raise_context_popup(QObject* sender, QContextMenuEvent* event);
     QList<QWidget*> tab_cycle() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     std::array<QLineEdit*, 5> edits_{}; // indexed by caldrix::Box
     caldrix::Calculator calculator_;
     bool activated_once_ = false;
+    std::unique_ptr<TAboutBox> AboutBox; // a window of its own, not a child of this one
 };
