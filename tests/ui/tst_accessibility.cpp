@@ -1,0 +1,141 @@
+// What a screen reader hears about the controls of both windows, read
+// through Qt's accessibility interfaces as an assistive technology reads
+// them: every edit box, button and radio button has a name and a description
+// of its own, and the radio buttons, which have no captions, say their row
+// and column.
+#include "AboutBox_Form.h"
+#include "main_window_fixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QSet>
+
+using caldrix::testing::MainWindowFixture;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The controls a screen reader user works with: boxes and every kind of button.
+QList<QWidget*> controls(const QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget)) found << widget;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void name_and_description_data();
+    void name_and_description();
+    void about_dialog_ok_button();
+    void every_control_has_its_own_name_and_a_description_data();
+    void every_control_has_its_own_name_and_a_description();
+};
+
+void TestAccessibility::name_and_description_data() {
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const auto row = [](const QString& object, QAccessible::Role role, const QString& name,
+                        const QString& description) {
+        QTest::newRow(qPrintable(object)) << role << name << description;
+    };
+
+    const QString commit = QStringLiteral(" Leaving the box or pressing Enter");
+    const QString temperature =
+        commit + " converts it to the other scales and computes the quantity chosen in the Temperature row.";
+    row("Power_UIEdit", QAccessible::EditableText, u"Power, W/m²"_s,
+        "Incoming power per square metre." + commit + " computes the quantity chosen in the Power row.");
+    row("Albedo_UIEdit", QAccessible::EditableText, "Albedo, %",
+        "Share of the incoming power that is reflected, in percent." + commit +
+            " computes the quantity chosen in the Albedo row.");
+    row("Temp_K_UIEdit", QAccessible::EditableText, "Temperature, K",
+        "Equilibrium temperature in kelvin." + temperature);
+    row("Temp_C_UIEdit", QAccessible::EditableText, u"Temperature, °C"_s,
+        "Equilibrium temperature in degrees Celsius." + temperature);
+    row("Temp_F_UIEdit", QAccessible::EditableText, u"Temperature, °F"_s,
+        "Equilibrium temperature in degrees Fahrenheit." + temperature);
+
+    row("TOA_UIButton", QAccessible::Button, u"TOA = 1,361 W/m²"_s,
+        u"Sets the power to 1361 W/m², the solar power at the top of the atmosphere, and computes from it "
+        u"as the Power row chooses."_s);
+    row("TOA_over_4_UIButton", QAccessible::Button, u"TOA / 4 = 340.25 W/m²"_s,
+        u"Sets the power to 340.25 W/m², a quarter of the power at the top of the atmosphere: the average "
+        u"over a rotating sphere. Computes from it as the Power row chooses."_s);
+    row("Dummy_Compute_UIButton", QAccessible::Button, "Compute",
+        "Takes over the value of the box being edited and computes, as leaving the box does.");
+
+    // Rows name the quantity changed, columns the one computed; the diagonal
+    // is disabled.
+    const QStringList quantities{"power", "albedo", "temperature"};
+    for (const QString& changed : quantities) {
+        for (const QString& computed : quantities) {
+            row(QStringLiteral("Compute_%1%2_UIRadioButton").arg(changed[0].toUpper(), computed[0].toUpper()),
+                QAccessible::RadioButton, QStringLiteral("Change %1, compute %2").arg(changed, computed),
+                changed == computed ? QStringLiteral("Not available: the quantity that changed is never the "
+                                                     "one computed.")
+                                    : QStringLiteral("When %1 changes, compute %2").arg(changed, computed));
+        }
+    }
+}
+
+void TestAccessibility::name_and_description() {
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(f.find(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->role(), role);
+    QCOMPARE(control->text(QAccessible::Name), name);
+    QCOMPARE(control->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::about_dialog_ok_button() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QAccessibleInterface* ok =
+        QAccessible::queryAccessibleInterface(f.window->about_box()->findChild<QWidget*>("OKButton"));
+    QVERIFY(ok);
+    QCOMPARE(ok->role(), QAccessible::Button);
+    QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
+    QCOMPARE(ok->text(QAccessible::Description), QString("Closes the About dialog"));
+}
+
+void TestAccessibility::every_control_has_its_own_name_and_a_description_data() {
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("main window") << false;
+    QTest::newRow("About dialog") << true;
+}
+
+// Also catches a control added later without a name, or a name copied from
+// another control of the same window, which a screen reader user could not
+// tell apart.
+void TestAccessibility::every_control_has_its_own_name_and_a_description() {
+    QFETCH(bool, dialog);
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QSet<QString> names;
+    const QList<QWidget*> all =
+        controls(dialog ? static_cast<QWidget*>(f.window->about_box()) : f.window.get());
+    QVERIFY(!all.isEmpty());
+    for (QWidget* widget : all) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(control, qPrintable(widget->objectName()));
+        const QString name = control->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(!control->text(QAccessible::Description).trimmed().isEmpty(),
+                 qPrintable(widget->objectName()));
+        QVERIFY2(!names.contains(name), qPrintable(widget->objectName() + ": " + name));
+        names << name;
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
