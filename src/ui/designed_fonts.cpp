@@ -9,6 +9,12 @@ void register_font_substitutes() {
                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
 }
 
+QFont designed_font() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
 void use_designed_pixel_fonts(QWidget* form, const QList<QWidget*>& headings) {
     QFont font = form->font();
     font.setPixelSize(11);

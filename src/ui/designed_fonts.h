@@ -2,12 +2,16 @@
 // is rarely installed, so a metric-compatible free sans stands in for it.
 #pragma once
 
+#include <QFont>
 #include <QList>
 
 class QWidget;
 
 // Registers the stand-ins for "MS Sans Serif"; safe to call more than once.
 void register_font_substitutes();
+
+// The windows' font: "MS Sans Serif" at 11 pixels.
+QFont designed_font();
 
 // Gives `form` its 11-pixel font and each of `headings` its 13-pixel bold
 // one, whatever the screen's dots per inch.
