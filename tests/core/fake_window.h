@@ -1,17 +1,16 @@
 // A stand-in for the main window: five texts and the three radio buttons
-// that the rows read.
+// that the rows read. Free of Qt, so the fuzzers and benchmarks use it too.
 #pragma once
 
 #include "box_texts.h"
 
-#include <QStringList>
 #include <array>
 #include <string>
 
 namespace caldrix::testing {
 
 class FakeWindow : public BoxTexts, public ComputeSelection {
-public:
+  public:
     // The window's layout texts before start-up.
     std::array<std::string, 5> texts{"", "15", "", "30.00", ""};
     std::array<bool, 3> checked{false, false, true}; // PA, AP, TP as at start
@@ -20,14 +19,7 @@ public:
     void set_text(Box box, const std::string& text) override { texts[index(box)] = text; }
     bool is_checked(Selection button) const override { return checked[static_cast<std::size_t>(button)]; }
 
-    // Kelvin, Celsius, Fahrenheit, albedo, power: the order results are given in.
-    QStringList shown() const {
-        QStringList list;
-        for (const auto& text : texts) list << QString::fromStdString(text);
-        return list;
-    }
-
-private:
+  private:
     static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
 };
 

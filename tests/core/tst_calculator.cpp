@@ -27,6 +27,13 @@ Step leave(Box box) { return {Step::Leave, box, {}}; }
 Step preset(float power) { return {Step::Preset, Box::Power, {}, power}; }
 
 using Steps = std::vector<Step>;
+
+// Kelvin, Celsius, Fahrenheit, albedo, power: the order results are given in.
+QStringList shown(const FakeWindow& window) {
+    QStringList list;
+    for (const auto& text : window.texts) list << QString::fromStdString(text);
+    return list;
+}
 // Which of the three read radio buttons are checked: PA, AP, TP.
 using Checked = std::array<bool, 3>;
 constexpr Checked kStart{false, false, true};
@@ -59,7 +66,7 @@ Q_DECLARE_METATYPE(Checked)
 class TestCalculator : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void start_up_state();
     void worked_examples_data();
     void worked_examples();
@@ -71,7 +78,7 @@ void TestCalculator::start_up_state() {
     FakeWindow window;
     Calculator calculator(window, window);
     calculator.start_up();
-    QCOMPARE(window.shown(), QStringList({"288.00", "15.00", "59.00", "30.00", "557.26"}));
+    QCOMPARE(shown(window), QStringList({"288.00", "15.00", "59.00", "30.00", "557.26"}));
     // single(single(sigma * 288^4) / (1 - 30/100)) = 557.2562866...
     QCOMPARE(std::bit_cast<std::uint32_t>(calculator.values().Power), 0x440b5067U);
 }
@@ -88,10 +95,12 @@ void TestCalculator::worked_examples_data() {
                                           << QStringList{"288.00", "15.00", "59.00", "71.34", "1361.00"};
     QTest::newRow("TOA/4") << kStart << Steps{preset(TOA_OVER_4_POWER)}
                            << QStringList{"254.58", "-18.42", "-1.15", "30.00", "340.25"};
-    QTest::newRow("TOA/4 computing albedo, negative") << kPowerToAlbedo << Steps{preset(TOA_OVER_4_POWER)}
-                                                      << QStringList{"288.00", "15.00", "59.00", "-14.64", "340.25"};
-    QTest::newRow("power 100 computing albedo") << kPowerToAlbedo << Steps{type(B::Power, "100")}
-                                                << QStringList{"288.00", "15.00", "59.00", "-290.08", "100.00"};
+    QTest::newRow("TOA/4 computing albedo, negative")
+        << kPowerToAlbedo << Steps{preset(TOA_OVER_4_POWER)}
+        << QStringList{"288.00", "15.00", "59.00", "-14.64", "340.25"};
+    QTest::newRow("power 100 computing albedo")
+        << kPowerToAlbedo << Steps{type(B::Power, "100")}
+        << QStringList{"288.00", "15.00", "59.00", "-290.08", "100.00"};
     QTest::newRow("TOA then leave power unchanged")
         << kStart << Steps{preset(TOA_POWER), leave(B::Power)}
         << QStringList{"360.03", "87.03", "188.66", "30.00", "1361.00"};
@@ -100,8 +109,9 @@ void TestCalculator::worked_examples_data() {
         << kStart << Steps{preset(TOA_POWER), leave(B::Temp_K)}
         << QStringList{"360.03", "87.03", "188.65", "30.00", "1360.94"};
 
-    QTest::newRow("albedo 150 clamps to 100") << kStart << Steps{type(B::Albedo, "150")}
-                                              << QStringList{"0.00", "-273.00", "-459.40", "100.00", "557.26"};
+    QTest::newRow("albedo 150 clamps to 100")
+        << kStart << Steps{type(B::Albedo, "150")}
+        << QStringList{"0.00", "-273.00", "-459.40", "100.00", "557.26"};
     QTest::newRow("albedo -5 clamps to 0") << kStart << Steps{type(B::Albedo, "150"), type(B::Albedo, "-5")}
                                            << QStringList{"314.86", "41.86", "107.35", "0.00", "557.26"};
     QTest::newRow("albedo 100 computing power divides by zero")
@@ -110,8 +120,9 @@ void TestCalculator::worked_examples_data() {
     QTest::newRow("albedo -5 computing power")
         << kAlbedoToPower << Steps{type(B::Albedo, "150"), type(B::Albedo, "-5")}
         << QStringList{"288.00", "15.00", "59.00", "0.00", "390.08"};
-    QTest::newRow("albedo beyond float range keeps old") << kStart << Steps{type(B::Albedo, "1e39")}
-                                                         << QStringList{"288.00", "15.00", "59.00", "30.00", "557.26"};
+    QTest::newRow("albedo beyond float range keeps old")
+        << kStart << Steps{type(B::Albedo, "1e39")}
+        << QStringList{"288.00", "15.00", "59.00", "30.00", "557.26"};
 
     QTest::newRow("power -10 clamps to 0") << kStart << Steps{type(B::Power, "-10")}
                                            << QStringList{"0.00", "-273.00", "-459.40", "30.00", "0.00"};
@@ -133,8 +144,9 @@ void TestCalculator::worked_examples_data() {
                                   << QStringList{"-27.00", "-300.00", "-508.00", "30.00", "0.04"};
     QTest::newRow("kelvin 0 computing power") << kStart << Steps{type(B::Temp_K, "0")}
                                               << QStringList{"0.00", "-273.00", "-459.40", "30.00", "0.00"};
-    QTest::newRow("kelvin 0 computing albedo") << kTemperatureToAlbedo << Steps{type(B::Temp_K, "0")}
-                                               << QStringList{"0.00", "-273.00", "-459.40", "100.00", "557.26"};
+    QTest::newRow("kelvin 0 computing albedo")
+        << kTemperatureToAlbedo << Steps{type(B::Temp_K, "0")}
+        << QStringList{"0.00", "-273.00", "-459.40", "100.00", "557.26"};
     QTest::newRow("TOA/4 then kelvin 288 computing albedo")
         << kTemperatureToAlbedo << Steps{preset(TOA_OVER_4_POWER), type(B::Temp_K, "288")}
         << QStringList{"288.00", "15.00", "59.00", "-14.64", "340.25"};
@@ -146,8 +158,9 @@ void TestCalculator::worked_examples_data() {
     // Enter commits the typed text; the following Tab commits the rewritten one.
     QTest::newRow("albedo 12.125 Enter") << kStart << Steps{type(B::Albedo, "12.125")}
                                          << QStringList{"304.85", "31.85", "89.33", "12.13", "557.26"};
-    QTest::newRow("albedo 12.125 Enter then Tab") << kStart << Steps{type(B::Albedo, "12.125"), leave(B::Albedo)}
-                                                  << QStringList{"304.84", "31.84", "89.32", "12.13", "557.26"};
+    QTest::newRow("albedo 12.125 Enter then Tab")
+        << kStart << Steps{type(B::Albedo, "12.125"), leave(B::Albedo)}
+        << QStringList{"304.84", "31.84", "89.32", "12.13", "557.26"};
 
     const QStringList start{"288.00", "15.00", "59.00", "30.00", "557.26"};
     for (const char* garbage : {"abc", "", "\t1361", "1,361", "1e5000", "inf"}) {
@@ -167,7 +180,7 @@ void TestCalculator::worked_examples() {
     calculator.start_up();
     window.checked = checked;
     run(window, calculator, steps);
-    QCOMPARE(window.shown(), expected);
+    QCOMPARE(shown(window), expected);
 }
 
 void TestCalculator::comma_separator() {
@@ -175,12 +188,12 @@ void TestCalculator::comma_separator() {
     Calculator calculator(window, window);
     calculator.set_separator(DecimalSeparator::from_locale_text(","));
     calculator.start_up();
-    QCOMPARE(window.shown(), QStringList({"288,00", "15,00", "59,00", "30,00", "557,26"}));
+    QCOMPARE(shown(window), QStringList({"288,00", "15,00", "59,00", "30,00", "557,26"}));
     run(window, calculator, {type(Box::Power, "1,361")});
-    QCOMPARE(window.shown(), QStringList({"64,02", "-208,98", "-344,16", "30,00", "1,36"}));
+    QCOMPARE(shown(window), QStringList({"64,02", "-208,98", "-344,16", "30,00", "1,36"}));
     // A text with the point is not a number under the comma.
     run(window, calculator, {type(Box::Power, "1361.5")});
-    QCOMPARE(window.shown().last(), QString("1,36"));
+    QCOMPARE(shown(window).last(), QString("1,36"));
 }
 
 void TestCalculator::fahrenheit_overflow_keeps_old_fahrenheit() {
