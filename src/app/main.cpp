@@ -9,11 +9,13 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(application_title(QCoreApplication::applicationFilePath()));
-    // Both windows: the desktop theme's icon of the launcher entry, else the
-    // one built into the program.
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("io.github.caldrix.Caldrix"),
-        QIcon(QStringLiteral(":/icons/hicolor/256x256/apps/io.github.caldrix.Caldrix.png"))));
+    // Both windows carry the icon built into the program. Named sizes, not a
+    // theme lookup: searching the icon themes costs more than the whole form.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.caldrix.Caldrix.png").arg(size),
+                     QSize(size, size));
+    QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.caldrix.Caldrix"));
     // Set before any control exists, so no other face is loaded on the way;
     // menus and hints use it too.
