@@ -18,7 +18,7 @@ function(caldrix_embed_version_strings target)
     set(file_name ${target})
   endif()
   # Key and value pairs of the "040904E4" table (U.S. English, Windows
-  # Latin-1), in the order the About dialog's program has always used.
+  # Latin-1), the only table the program reads.
   set(pairs
     ProductName "Caldrix"
     FileDescription "Convert temperatures and compute the power or albedo needed to produce those temperatures"

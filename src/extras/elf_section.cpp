@@ -35,7 +35,9 @@ std::optional<std::vector<std::byte>> read_elf_section(const std::string& path,
                                                        std::string_view section_name) {
     if (elf_version(EV_CURRENT) == EV_NONE) return std::nullopt;
 
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO at the path is refused below instead of
+    // waiting for a writer.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 

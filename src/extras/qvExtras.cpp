@@ -18,9 +18,8 @@ Tqv_File_Version_Info::Tqv_File_Version_Info(const QString& program_file) {
     const auto block = caldrix::VersionBlock::parse(*bytes);
     if (!block) return;
 
-    // The keys as the About dialog has always asked for them; the lookup
-    // ignores case, so "OriginalFileName" finds the table's
-    // "OriginalFilename".
+    // Each field asks for the key it is named after; the lookup ignores case,
+    // so "OriginalFileName" finds the table's "OriginalFilename".
     const std::pair<const char*, QString*> fields[] = {
         {"CompanyName", &CompanyName},           {"FileDescription", &FileDescription},
         {"FileVersion", &FileVersion},           {"InternalName", &InternalName},

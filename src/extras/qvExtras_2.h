@@ -14,13 +14,13 @@ inline constexpr QLatin1StringView DATA_SOURCE_URL{
 inline constexpr qsizetype SHELL_OPEN_MAX_TARGET = 300;
 
 // Hands `target` to the desktop, which opens it with the default action and
-// returns at once. The target is either the path of an existing file or
-// folder (absolute, or relative to the current directory), opened with the
-// program registered for it, or a well-formed http or https address with a
-// host, opened in the default browser. Anything else - an empty target, one
+// returns at once. The target is either a well-formed http or https address
+// with a host, opened in the default browser, or else the path of an existing
+// file or folder (absolute, or relative to the current directory), opened
+// with the program registered for it. Anything else - an empty target, one
 // longer than SHELL_OPEN_MAX_TARGET (never a shortened one), other schemes,
 // malformed addresses - is refused and nothing is opened. `show` is the
-// window show command the callers were written for (1, show normal); the
-// desktop has no equivalent and it is ignored. Whether the desktop manages to
+// window show command (1, show normal); the desktop has no equivalent and it
+// is ignored. Whether the desktop manages to
 // open the target is not checked, and nothing is shown on failure.
 void Shell_Open(const QString& target, int show);

@@ -48,6 +48,11 @@ void TestShellOpen::initTestCase() {
     QVERIFY(document.open(QIODevice::WriteOnly));
     // Relative names are looked up from the current directory.
     QVERIFY(QDir::setCurrent(dir_.path()));
+    // Addresses read as relative paths too: the data page's address, and a
+    // malformed one, stand on disk here as folders.
+    QVERIFY(QDir().mkpath("http:/eosweb.larc.nasa.gov/PRODOCS/ceres/EBAF/Quality_Summaries/"
+                          "CER_EBAF_Terra_Edition1A.html"));
+    QVERIFY(QDir().mkpath("http:/exa mple.org"));
 }
 
 void TestShellOpen::init() {
@@ -68,13 +73,15 @@ void TestShellOpen::opens_data() {
         "http://eosweb.larc.nasa.gov/PRODOCS/ceres/EBAF/Quality_Summaries/CER_EBAF_Terra_Edition1A.html");
     QTest::newRow("DATA_SOURCE_URL") << QString(DATA_SOURCE_URL) << 1 << QList{data_source};
     QTest::newRow("DATA_SOURCE_URL, show command 0") << QString(DATA_SOURCE_URL) << 0 << QList{data_source};
+    QTest::newRow("address before a folder of the same path")
+        << QString(DATA_SOURCE_URL) << 1 << QList{data_source};
 
     QTest::newRow("300 characters") << address_of_length(300) << 1 << QList{QUrl(address_of_length(300))};
     QTest::newRow("301 characters") << address_of_length(301) << 1 << QList<QUrl>();
     QTest::newRow("empty") << QString() << 1 << QList<QUrl>();
     QTest::newRow("HTTPS://EXAMPLE.ORG/A")
         << "HTTPS://EXAMPLE.ORG/A" << 1 << QList{QUrl("https://example.org/A")};
-    QTest::newRow("http://exa mple.org") << "http://exa mple.org" << 1 << QList<QUrl>();
+    QTest::newRow("http://exa mple.org, also a folder") << "http://exa mple.org" << 1 << QList<QUrl>();
     QTest::newRow("http://example.org/%zz") << "http://example.org/%zz" << 1 << QList<QUrl>();
     QTest::newRow("http://") << "http://" << 1 << QList<QUrl>();
     QTest::newRow("www.example.org") << "www.example.org" << 1 << QList<QUrl>();
