@@ -267,11 +267,26 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         calculator_.set_separator(caldrix::user_decimal_separator());
-    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_once_) {
-        // The first focus comes with the window's activation, which does not
-        // select the text as keyboard entry into a box does.
-        activated_once_ = true;
-        if (focusWidget() == ui->Temp_K_UIEdit) ui->Temp_K_UIEdit->selectAll();
+    } else if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            const auto box = std::find(edits_.begin(), edits_.end(), focusWidget());
+            box_left_inactive_ = box != edits_.end() ? *box : nullptr;
+        } else {
+            // A press on another control of the inactive window moves the
+            // focus without telling the box it leaves (on some platforms the
+            // press comes before the activation): commit that box now.
+            if (box_left_inactive_ != nullptr && focusWidget() != box_left_inactive_) {
+                calculator_.commit(static_cast<Box>(
+                    std::find(edits_.begin(), edits_.end(), box_left_inactive_) - edits_.begin()));
+            }
+            box_left_inactive_ = nullptr;
+            if (!activated_once_) {
+                // The first focus comes with the window's activation, which
+                // does not select the text as keyboard entry into a box does.
+                activated_once_ = true;
+                if (focusWidget() == ui->Temp_K_UIEdit) ui->Temp_K_UIEdit->selectAll();
+            }
+        }
     }
     QWidget::changeEvent(event);
 }

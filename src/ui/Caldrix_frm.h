@@ -98,5 +98,6 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     std::array<QLineEdit*, 5> edits_{}; // indexed by caldrix::Box
     caldrix::Calculator calculator_;
     bool activated_once_ = false;
-    std::unique_ptr<TAboutBox> AboutBox; // a window of its own, not a child of this one
+    QLineEdit* box_left_inactive_ = nullptr; // the box that had the focus when the window went inactive
+    std::unique_ptr<TAboutBox> AboutBox;     // a window of its own, not a child of this one
 };

@@ -20,6 +20,7 @@ class TestMainWindowFocus : public QObject {
     void arrow_keys_move_within_a_row_data();
     void arrow_keys_move_within_a_row();
     void leaving_the_window_commits_nothing();
+    void press_while_inactive_commits_on_return();
     void popup_commits_nothing();
     void closing_commits_nothing();
 };
@@ -146,6 +147,24 @@ void TestMainWindowFocus::leaving_the_window_commits_nothing() {
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QCOMPARE(f.focused(), QString("Temp_C_UIEdit"));
     QCOMPARE(f.shown(), QStringList({"288.00", "20", "59.00", "30.00", "557.26"}));
+}
+
+// The press reaches the inactive window before its activation: the focus
+// moves to the other box without the first one hearing of it.
+void TestMainWindowFocus::press_while_inactive_commits_on_return() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    f.click_and_type("Temp_C_UIEdit", "20");
+    QWidget other;
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    f.click("Albedo_UIEdit");
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(f.focused(), QString("Albedo_UIEdit"));
+    QCOMPARE(f.shown(), QStringList({"293.00", "20.00", "68.00", "30.00", "596.97"}));
 }
 
 void TestMainWindowFocus::popup_commits_nothing() {
