@@ -266,6 +266,8 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
+        // The toolkit's word that the regional settings changed; the boxes
+        // keep the old separator until their next rewrite.
         calculator_.set_separator(caldrix::user_decimal_separator());
     } else if (event->type() == QEvent::ActivationChange) {
         if (!isActiveWindow()) {

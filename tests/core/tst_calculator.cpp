@@ -150,6 +150,14 @@ void TestCalculator::worked_examples_data() {
     QTest::newRow("TOA/4 then kelvin 288 computing albedo")
         << kTemperatureToAlbedo << Steps{preset(TOA_OVER_4_POWER), type(B::Temp_K, "288")}
         << QStringList{"288.00", "15.00", "59.00", "-14.64", "340.25"};
+    // Results that change when the intermediate single(t) or single(r) of a
+    // solver is skipped (33.04 and 87.17 without it).
+    QTest::newRow("kelvin 142.12, rounded intermediate of the power")
+        << kStart << Steps{type(B::Temp_K, "142.12")}
+        << QStringList{"142.12", "-130.88", "-203.58", "30.00", "33.05"};
+    QTest::newRow("kelvin 235.55 at TOA, rounded intermediates of the albedo")
+        << kTemperatureToAlbedo << Steps{preset(TOA_POWER), type(B::Temp_K, "235.55")}
+        << QStringList{"235.55", "-37.45", "-35.41", "87.18", "1361.00"};
     // Temp_K and Temp_C are stored, Temp_F overflows, and so does the power.
     QTest::newRow("kelvin 3e38") << kStart << Steps{type(B::Temp_K, "3e38")}
                                  << QStringList{"3.00000000549775576E38", "3.00000000549775576E38", "59.00",

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 
 using namespace caldrix;
 
@@ -25,7 +26,7 @@ bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) ==
 class TestNumberText : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void formats_data();
     void formats();
     void parses_data();
@@ -43,38 +44,63 @@ void TestNumberText::formats_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("0") << 0.0F << "." << "0.00";
-    QTest::newRow("-0 has no minus") << -0.0F << "." << "0.00";
-    QTest::newRow("-273") << -273.0F << "." << "-273.00";
+    QTest::newRow("0") << 0.0F << "."
+                       << "0.00";
+    QTest::newRow("-0 has no minus") << -0.0F << "."
+                                     << "0.00";
+    QTest::newRow("-273") << -273.0F << "."
+                          << "-273.00";
     // Exact ties in the third decimal go away from zero.
-    QTest::newRow("12.125") << 12.125F << "." << "12.13";
-    QTest::newRow("0.125") << 0.125F << "." << "0.13";
-    QTest::newRow("-0.125") << -0.125F << "." << "-0.13";
+    QTest::newRow("12.125") << 12.125F << "."
+                            << "12.13";
+    QTest::newRow("0.125") << 0.125F << "."
+                           << "0.13";
+    QTest::newRow("-0.125") << -0.125F << "."
+                            << "-0.13";
     // 2.675 is stored just below the tie.
-    QTest::newRow("2.675") << 2.675F << "." << "2.67";
-    QTest::newRow("-0.004 rounds to zero, no minus") << -0.004F << "." << "0.00";
-    QTest::newRow("-0.006") << -0.006F << "." << "-0.01";
+    QTest::newRow("2.675") << 2.675F << "."
+                           << "2.67";
+    QTest::newRow("-0.004 rounds to zero, no minus") << -0.004F << "."
+                                                     << "0.00";
+    QTest::newRow("-0.006") << -0.006F << "."
+                            << "-0.01";
     // 0.995f lies just above 0.995: the carry reaches the integer digit.
-    QTest::newRow("0.995") << 0.995F << "." << "1.00";
-    QTest::newRow("-0.995") << -0.995F << "." << "-1.00";
-    QTest::newRow("smallest denormal") << from_bits(0x00000001) << "." << "0.00";
-    QTest::newRow("start power") << 557.2562866F << "." << "557.26";
+    QTest::newRow("0.995") << 0.995F << "."
+                           << "1.00";
+    QTest::newRow("-0.995") << -0.995F << "."
+                            << "-1.00";
+    QTest::newRow("smallest denormal") << from_bits(0x00000001) << "."
+                                       << "0.00";
+    QTest::newRow("start power") << 557.2562866F << "."
+                                 << "557.26";
     // 2^22 + 0.5: the largest floats that still carry a fraction.
-    QTest::newRow("4194303.5") << 4194303.5F << "." << "4194303.50";
-    QTest::newRow("16777216") << 16777216.0F << "." << "16777216.00";
+    QTest::newRow("4194303.5") << 4194303.5F << "."
+                               << "4194303.50";
+    QTest::newRow("16777216") << 16777216.0F << "."
+                              << "16777216.00";
     // The float nearest 1e18 lies below it, so it keeps the fixed form;
     // the next float up is the first in scientific form.
-    QTest::newRow("float nearest 1e18") << 1e18F << "." << "999999984306749440.00";
-    QTest::newRow("next float after 1e18") << std::nextafter(1e18F, 2e18F) << "." << "1.00000005302622618E18";
-    QTest::newRow("1e32") << 1e32F << "." << "1.00000003318135351E32";
-    QTest::newRow("3e38") << 3e38F << "." << "3.00000000549775576E38";
+    QTest::newRow("float nearest 1e18") << 1e18F << "."
+                                        << "999999984306749440.00";
+    QTest::newRow("next float after 1e18") << std::nextafter(1e18F, 2e18F) << "."
+                                           << "1.00000005302622618E18";
+    QTest::newRow("1e32") << 1e32F << "."
+                          << "1.00000003318135351E32";
+    QTest::newRow("3e38") << 3e38F << "."
+                          << "3.00000000549775576E38";
     // FLT_MAX = 340282346638528859|81...: rounds up, then the trailing zero goes.
-    QTest::newRow("FLT_MAX") << FLT_MAX << "." << "3.4028234663852886E38";
-    QTest::newRow("-FLT_MAX") << -FLT_MAX << "." << "-3.4028234663852886E38";
-    QTest::newRow("2^64 drops trailing zeros") << 18446744073709551616.0F << "." << "1.84467440737095516E19";
-    QTest::newRow("comma 12.125") << 12.125F << "," << "12,13";
-    QTest::newRow("comma 1e32") << 1e32F << "," << "1,00000003318135351E32";
-    QTest::newRow("arabic separator") << 1.5F << "\u066B" << "1\u066B50";
+    QTest::newRow("FLT_MAX") << FLT_MAX << "."
+                             << "3.4028234663852886E38";
+    QTest::newRow("-FLT_MAX") << -FLT_MAX << "."
+                              << "-3.4028234663852886E38";
+    QTest::newRow("2^64 drops trailing zeros") << 18446744073709551616.0F << "."
+                                               << "1.84467440737095516E19";
+    QTest::newRow("comma 12.125") << 12.125F << ","
+                                  << "12,13";
+    QTest::newRow("comma 1e32") << 1e32F << ","
+                                << "1,00000003318135351E32";
+    QTest::newRow("arabic separator") << 1.5F << "\u066B"
+                                      << "1\u066B50";
 }
 
 void TestNumberText::formats() {
@@ -90,39 +116,63 @@ void TestNumberText::parses_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<long double>("expected");
 
-    QTest::newRow("12.5") << "12.5" << "." << 12.5L;
-    QTest::newRow("blanks around") << "   12.5  " << "." << 12.5L;
-    QTest::newRow("plus sign") << "+3" << "." << 3.0L;
-    QTest::newRow("minus sign") << "-3" << "." << -3.0L;
-    QTest::newRow("lone separator") << "." << "." << 0.0L;
-    QTest::newRow("digits before separator only") << "5." << "." << 5.0L;
-    QTest::newRow("digits after separator only") << ".5" << "." << 0.5L;
-    QTest::newRow("lone separator with exponent") << ".e7" << "." << 0.0L;
-    QTest::newRow("1e") << "1e" << "." << 1.0L;
-    QTest::newRow("1e+") << "1e+" << "." << 1.0L;
-    QTest::newRow("1E-") << "1E-" << "." << 1.0L;
-    QTest::newRow("2.5E+2") << "2.5E+2" << "." << 250.0L;
-    QTest::newRow("1e-3") << "1e-3" << "." << 1e-3L;
-    QTest::newRow("leading exponent zeros") << "1e00003" << "." << 1000.0L;
-    QTest::newRow("0e4999 is zero") << "0e4999" << "." << 0.0L;
-    QTest::newRow("1e-4999 underflows to zero") << "1e-4999" << "." << 0.0L;
-    QTest::newRow("1e-4950 is a denormal") << "1e-4950" << "." << 1e-4950L;
-    QTest::newRow("just below LDBL_MAX") << "1.18e4932" << "." << 1.18e4932L;
-    QTest::newRow("0.1 correctly rounded") << "0.1" << "." << 0.1L;
+    QTest::newRow("12.5") << "12.5"
+                          << "." << 12.5L;
+    QTest::newRow("blanks around") << "   12.5  "
+                                   << "." << 12.5L;
+    QTest::newRow("plus sign") << "+3"
+                               << "." << 3.0L;
+    QTest::newRow("minus sign") << "-3"
+                                << "." << -3.0L;
+    QTest::newRow("lone separator") << "."
+                                    << "." << 0.0L;
+    QTest::newRow("digits before separator only") << "5."
+                                                  << "." << 5.0L;
+    QTest::newRow("digits after separator only") << ".5"
+                                                 << "." << 0.5L;
+    QTest::newRow("lone separator with exponent") << ".e7"
+                                                  << "." << 0.0L;
+    QTest::newRow("1e") << "1e"
+                        << "." << 1.0L;
+    QTest::newRow("1e+") << "1e+"
+                         << "." << 1.0L;
+    QTest::newRow("1E-") << "1E-"
+                         << "." << 1.0L;
+    QTest::newRow("2.5E+2") << "2.5E+2"
+                            << "." << 250.0L;
+    QTest::newRow("1e-3") << "1e-3"
+                          << "." << 1e-3L;
+    QTest::newRow("leading exponent zeros") << "1e00003"
+                                            << "." << 1000.0L;
+    QTest::newRow("0e4999 is zero") << "0e4999"
+                                    << "." << 0.0L;
+    QTest::newRow("1e-4999 underflows to zero") << "1e-4999"
+                                                << "." << 0.0L;
+    QTest::newRow("1e-4950 is a denormal") << "1e-4950"
+                                           << "." << 1e-4950L;
+    QTest::newRow("just below LDBL_MAX") << "1.18e4932"
+                                         << "." << 1.18e4932L;
+    QTest::newRow("0.1 correctly rounded") << "0.1"
+                                           << "." << 0.1L;
     // 2^64 + 1 lies halfway between two long doubles: ties go to even.
-    QTest::newRow("halfway at 2^64") << "18446744073709551617" << "." << 18446744073709551616.0L;
-    QTest::newRow("20 significant digits") << "12345678901234567891" << "." << 12345678901234567891.0L;
-    QTest::newRow("many zeros before the digits")
-        << "0.0000000000000000000000000000000000000001e40" << "." << 1.0L;
-    QTest::newRow("comma") << "1,361" << "," << 1.361L;
-    QTest::newRow("arabic separator") << "1\u066B5" << "\u066B" << 1.5L;
+    QTest::newRow("halfway at 2^64") << "18446744073709551617"
+                                     << "." << 18446744073709551616.0L;
+    QTest::newRow("20 significant digits") << "12345678901234567891"
+                                           << "." << 12345678901234567891.0L;
+    QTest::newRow("many zeros before the digits") << "0.0000000000000000000000000000000000000001e40"
+                                                  << "." << 1.0L;
+    QTest::newRow("comma") << "1,361"
+                           << "," << 1.361L;
+    QTest::newRow("arabic separator") << "1\u066B5"
+                                      << "\u066B" << 1.5L;
 }
 
 void TestNumberText::parses() {
     QFETCH(QString, text);
     QFETCH(QString, separator);
     QFETCH(long double, expected);
-    const auto value = parse_number(text.toStdString(), DecimalSeparator::from_locale_text(separator.toStdString()));
+    const auto value =
+        parse_number(text.toStdString(), DecimalSeparator::from_locale_text(separator.toStdString()));
     QVERIFY(value.has_value());
     QVERIFY2(same_bits(*value, expected), qPrintable(QString::asprintf("got %La", *value)));
 }
@@ -131,39 +181,66 @@ void TestNumberText::rejects_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("separator");
 
-    QTest::newRow("empty") << "" << ".";
-    QTest::newRow("blanks only") << "   " << ".";
-    QTest::newRow("tab before") << "\t5" << ".";
-    QTest::newRow("tab after") << "5\t" << ".";
-    QTest::newRow("newline after") << "5\n" << ".";
-    QTest::newRow("non-breaking space") << "\u00A05" << ".";
-    QTest::newRow("letters") << "abc" << ".";
-    QTest::newRow("sign alone") << "-" << ".";
-    QTest::newRow("two signs") << "+-1" << ".";
-    QTest::newRow("blank after sign") << "- 1" << ".";
-    QTest::newRow("two separators") << "1..2" << ".";
-    QTest::newRow("grouping") << "1 000" << ".";
-    QTest::newRow("comma under point") << "1,361" << ".";
-    QTest::newRow("point under comma") << "1.5" << ",";
-    QTest::newRow("exponent without mantissa") << "e5" << ".";
-    QTest::newRow("blank inside exponent") << "1e 5" << ".";
-    QTest::newRow("second exponent") << "1e5e" << ".";
-    QTest::newRow("percent") << "5%" << ".";
-    QTest::newRow("hexadecimal") << "0x10" << ".";
-    QTest::newRow("inf") << "inf" << ".";
-    QTest::newRow("infinity") << "Infinity" << ".";
-    QTest::newRow("nan") << "nan" << ".";
+    QTest::newRow("empty") << ""
+                           << ".";
+    QTest::newRow("blanks only") << "   "
+                                 << ".";
+    QTest::newRow("tab before") << "\t5"
+                                << ".";
+    QTest::newRow("tab after") << "5\t"
+                               << ".";
+    QTest::newRow("newline after") << "5\n"
+                                   << ".";
+    QTest::newRow("non-breaking space") << "\u00A05"
+                                        << ".";
+    QTest::newRow("letters") << "abc"
+                             << ".";
+    QTest::newRow("sign alone") << "-"
+                                << ".";
+    QTest::newRow("two signs") << "+-1"
+                               << ".";
+    QTest::newRow("blank after sign") << "- 1"
+                                      << ".";
+    QTest::newRow("two separators") << "1..2"
+                                    << ".";
+    QTest::newRow("grouping") << "1 000"
+                              << ".";
+    QTest::newRow("comma under point") << "1,361"
+                                       << ".";
+    QTest::newRow("point under comma") << "1.5"
+                                       << ",";
+    QTest::newRow("exponent without mantissa") << "e5"
+                                               << ".";
+    QTest::newRow("blank inside exponent") << "1e 5"
+                                           << ".";
+    QTest::newRow("second exponent") << "1e5e"
+                                     << ".";
+    QTest::newRow("percent") << "5%"
+                             << ".";
+    QTest::newRow("hexadecimal") << "0x10"
+                                 << ".";
+    QTest::newRow("inf") << "inf"
+                         << ".";
+    QTest::newRow("infinity") << "Infinity"
+                              << ".";
+    QTest::newRow("nan") << "nan"
+                         << ".";
     // Exponent digits stop being read at 500: the last 0 is left over.
-    QTest::newRow("1e5000 leaves a digit unread") << "1e5000" << ".";
-    QTest::newRow("0e5000 leaves a digit unread") << "0e5000" << ".";
-    QTest::newRow("1e4999 is beyond long double") << "1e4999" << ".";
-    QTest::newRow("just above LDBL_MAX") << "1.19e4932" << ".";
+    QTest::newRow("1e5000 leaves a digit unread") << "1e5000"
+                                                  << ".";
+    QTest::newRow("0e5000 leaves a digit unread") << "0e5000"
+                                                  << ".";
+    QTest::newRow("1e4999 is beyond long double") << "1e4999"
+                                                  << ".";
+    QTest::newRow("just above LDBL_MAX") << "1.19e4932"
+                                         << ".";
 }
 
 void TestNumberText::rejects() {
     QFETCH(QString, text);
     QFETCH(QString, separator);
-    const auto value = parse_number(text.toStdString(), DecimalSeparator::from_locale_text(separator.toStdString()));
+    const auto value =
+        parse_number(text.toStdString(), DecimalSeparator::from_locale_text(separator.toStdString()));
     QVERIFY2(!value.has_value(), qPrintable(QString::number(double(value.value_or(0)))));
 }
 
@@ -199,13 +276,19 @@ void TestNumberText::reads_separator_of_user_locale() {
     QCOMPARE(user_decimal_separator().text(), std::string_view("."));
     qputenv("LC_ALL", "no_SUCH.locale");
     QCOMPARE(user_decimal_separator().text(), std::string_view("."));
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    const bool german_installed = user_decimal_separator().text() != ".";
     qunsetenv("LC_ALL");
-    if (!german_installed) QSKIP("de_DE.UTF-8 is not installed here");
-    qputenv("LC_ALL", "de_DE.UTF-8");
+
+    const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (german == static_cast<locale_t>(nullptr)) {
+        // CI generates the locale and must not pass by skipping.
+        if (qEnvironmentVariableIsSet("CALDRIX_REQUIRE_LOCALES")) QFAIL("the de_DE.UTF-8 locale is missing");
+        QSKIP("de_DE.UTF-8 is not installed here");
+    }
+    freelocale(german);
+    const QByteArray numeric = qgetenv("LC_NUMERIC");
+    qputenv("LC_NUMERIC", "de_DE.UTF-8"); // LC_ALL unset: LC_NUMERIC decides
     QCOMPARE(user_decimal_separator().text(), std::string_view(","));
-    qunsetenv("LC_ALL");
+    qputenv("LC_NUMERIC", numeric);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

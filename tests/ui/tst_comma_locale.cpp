@@ -3,6 +3,8 @@
 #include "main_window_fixture.h"
 #include "number_text.h"
 
+#include <locale.h>
+
 using caldrix::testing::MainWindowFixture;
 
 class TestCommaLocale : public QObject {
@@ -15,9 +17,13 @@ class TestCommaLocale : public QObject {
 };
 
 void TestCommaLocale::initTestCase() {
-    if (caldrix::user_decimal_separator().text() != ",") {
+    const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (german == static_cast<locale_t>(nullptr)) {
+        // CI generates the locale and must not pass by skipping.
+        if (qEnvironmentVariableIsSet("CALDRIX_REQUIRE_LOCALES")) QFAIL("the de_DE.UTF-8 locale is missing");
         QSKIP("needs the de_DE.UTF-8 locale (tools/install-deps generates it)");
     }
+    freelocale(german);
 }
 
 void TestCommaLocale::reads_and_writes_the_comma() {

@@ -1,7 +1,8 @@
 // A long random session through the real window: random texts (numbers of
 // every form, huge and tiny exponents, garbage) committed into random boxes
 // by random means under random selections. After every step each box must
-// show its stored quantity.
+// show its stored quantity. It guards the window's wiring and the absence of
+// crashes (and sanitizer reports); the arithmetic has its own tables.
 #include "main_window_fixture.h"
 #include "number_text.h"
 
