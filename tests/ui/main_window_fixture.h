@@ -15,8 +15,13 @@ class MainWindowFixture {
   public:
     MainWindowFixture() : window(std::make_unique<TForm1>()) {
         window->show();
+        ok = activate();
+    }
+
+    // Makes the window the active one again; false if it did not become so.
+    bool activate() const {
         window->activateWindow();
-        ok = QTest::qWaitForWindowActive(window.get());
+        return QTest::qWaitForWindowActive(window.get());
     }
 
     template <typename T = QWidget> T* find(const char* name) const {

@@ -7,6 +7,23 @@
 
 using caldrix::testing::MainWindowFixture;
 
+namespace {
+
+// Another top-level window that takes the activation, as switching to
+// another program does.
+struct OtherProgram {
+    OtherProgram() {
+        window.setGeometry(0, 0, 100, 100);
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+    }
+    QWidget window;
+    bool active = false;
+};
+
+} // namespace
+
 class TestMainWindowFocus : public QObject {
     Q_OBJECT
 
@@ -137,14 +154,10 @@ void TestMainWindowFocus::leaving_the_window_commits_nothing() {
     MainWindowFixture f;
     QVERIFY(f.ok);
     f.click_and_type("Temp_C_UIEdit", "20");
-    QWidget other;
-    other.setGeometry(0, 0, 100, 100);
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    OtherProgram other;
+    QVERIFY(other.active);
     QCOMPARE(f.shown(), QStringList({"288.00", "20", "59.00", "30.00", "557.26"}));
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.activate());
     QCOMPARE(f.focused(), QString("Temp_C_UIEdit"));
     QCOMPARE(f.shown(), QStringList({"288.00", "20", "59.00", "30.00", "557.26"}));
 }
@@ -155,14 +168,10 @@ void TestMainWindowFocus::press_while_inactive_commits_on_return() {
     MainWindowFixture f;
     QVERIFY(f.ok);
     f.click_and_type("Temp_C_UIEdit", "20");
-    QWidget other;
-    other.setGeometry(0, 0, 100, 100);
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    OtherProgram other;
+    QVERIFY(other.active);
     f.click("Albedo_UIEdit");
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.activate());
     QCOMPARE(f.focused(), QString("Albedo_UIEdit"));
     QCOMPARE(f.shown(), QStringList({"293.00", "20.00", "68.00", "30.00", "596.97"}));
 }
