@@ -4,17 +4,19 @@
 #include "designed_fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(application_title(QCoreApplication::applicationFilePath()));
-    // Both windows carry the icon built into the program. Named sizes, not a
-    // theme lookup: searching the icon themes costs more than the whole form.
+    // Both windows carry the icon built into the program, in every size it
+    // holds. Named files, not a theme lookup: searching the icon themes costs
+    // more than the whole form.
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.caldrix.Caldrix.png").arg(size),
-                     QSize(size, size));
+    const QString sizes = QStringLiteral(":/icons/hicolor");
+    for (const QString& size : QDir(sizes).entryList())
+        icon.addFile(sizes + '/' + size + QStringLiteral("/apps/io.github.caldrix.Caldrix.png"));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.caldrix.Caldrix"));
     // Set before any control exists, so no other face is loaded on the way;
