@@ -2,6 +2,7 @@
 
 #include "AboutBox_Form.h"
 #include "designed_fonts.h"
+#include "fixed_window_size.h"
 #include "number_text.h"
 #include "qvExtras.h"
 #include "qvExtras_2.h"
@@ -55,7 +56,7 @@ TForm1::TForm1(QWidget* parent)
     // A fixed-size window with minimise and close buttons, at its designed place.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(686, 295);
+    keep_fixed_size(this, QSize(686, 295));
     move(211, 113);
 
     // Labels size themselves to their text, keeping their designed top left.
