@@ -2,13 +2,18 @@
 #include "Caldrix_frm.h"
 #include "application_title.h"
 #include "designed_fonts.h"
+#include "platform_choice.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    // X11 before Wayland where both are there; told through the arguments,
+    // not the environment, so that no program started from here inherits it.
+    PlatformArguments arguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+    QApplication application(arguments.argc(), arguments.argv());
     QCoreApplication::setApplicationName(application_title(QCoreApplication::applicationFilePath()));
     // Both windows carry the icon built into the program, in every size it
     // holds. Named files, not a theme lookup: searching the icon themes costs
