@@ -1,6 +1,7 @@
 #include "Caldrix_frm.h"
 
 #include "AboutBox_Form.h"
+#include "accessibility.h"
 #include "designed_fonts.h"
 #include "fixed_window_size.h"
 #include "number_text.h"
@@ -50,6 +51,7 @@ void send_context_menu_request(QWidget* target, QContextMenuEvent::Reason reason
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), calculator_(*this, *this) {
     register_font_substitutes();
+    install_accessible_interfaces();
     ui->setupUi(this);
     use_designed_pixel_fonts(this, {ui->Label14, ui->Label22});
 
