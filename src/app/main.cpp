@@ -2,11 +2,14 @@
 #include "Caldrix_frm.h"
 #include "application_title.h"
 #include "designed_fonts.h"
+#include "fixed_window_size.h"
 #include "platform_choice.h"
+#include "termination.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
@@ -29,7 +32,22 @@ int main(int argc, char* argv[]) {
     register_font_substitutes();
     QApplication::setFont(designed_font());
 
-    TForm1 Form1; // runs FormCreate, then makes the hidden About dialog
-    Form1.show();
-    return QApplication::exec();
+    int status = 0;
+    {
+        TForm1 Form1; // runs FormCreate, then makes the hidden About dialog
+        Form1.show();
+        close_windows_on_termination_request();
+        status = QApplication::exec();
+    } // both windows are gone here
+    if (runs_on_wayland()) {
+        // Taking down the Wayland connection in the application object's
+        // destructor can hang for good in Qt 6.4: its reader thread waits
+        // in wl_display_read_events for a read the main thread has prepared
+        // and will never make, while the main thread waits for that thread
+        // to end. Nothing is left to save or flush, and the compositor frees
+        // whatever the connection held when the process ends.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
