@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QShortcut>
@@ -159,10 +160,54 @@ void TForm1::run_exit_handler(Box box) {
     }
 }
 
+// The edit menu opens once the window is active again after the dialog, so
+// that a screen reader hears the box get its focus back first and then the
+// menu, which is not left open behind a window that has not yet got the keys.
+void TForm1::follow_with_edit_menu(Box box, const QContextMenuEvent& request) {
+    // On Wayland a menu may only open in answer to fresh input, and the input
+    // that closed the dialog is gone by then: the compositor would close the
+    // menu at once and take the focus from the box with it. The box keeps
+    // the focus, without a menu.
+    if (runs_on_wayland()) return;
+    pending_edit_menu_ = PendingEditMenu{box, request.reason(), request.pos()};
+    if (isActiveWindow()) open_pending_edit_menu();
+}
+
+void TForm1::open_pending_edit_menu() {
+    if (!pending_edit_menu_) return;
+    const PendingEditMenu pending = *pending_edit_menu_;
+    pending_edit_menu_.reset();
+    QLineEdit* edit = edits_[index_of(pending.box)];
+    QContextMenuEvent request(pending.reason, pending.at, edit->mapToGlobal(pending.at));
+    replaying_menu_request_ = true;
+    QCoreApplication::sendEvent(edit, &request);
+    replaying_menu_request_ = false;
+    // A menu opened from the keyboard starts on its first item, which a
+    // screen reader announces with the menu.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu != nullptr && pending.reason == QContextMenuEvent::Keyboard) {
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
+}
+
 std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
 
 void TForm1::set_text(Box box, const std::string& text) {
-    edits_[index_of(box)]->setText(QString::fromStdString(text));
+    QLineEdit* edit = edits_[index_of(box)];
+    const QString shown = QString::fromStdString(text);
+    if (edit->text() == shown) {
+        // Writing the same text again would tell a screen reader that the
+        // box changed; only the caret goes where a rewrite puts it.
+        edit->deselect();
+        edit->setCursorPosition(static_cast<int>(shown.size()));
+        return;
+    }
+    edit->setText(shown);
 }
 
 bool TForm1::is_checked(Selection button) const {
@@ -194,10 +239,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             run_exit_handler(*box);
         } else if (event->type() == QEvent::KeyPress) {
             return Power_UIEditKeyPress(edits_[index_of(*box)], static_cast<QKeyEvent*>(event));
-        } else if (event->type() == QEvent::ContextMenu) {
+        } else if (event->type() == QEvent::ContextMenu && !replaying_menu_request_) {
             // An edit box handles the request itself with its edit menu, so
             // the dialog comes first, here, and the menu after it.
-            return raise_context_popup(watched, static_cast<QContextMenuEvent*>(event));
+            auto* request = static_cast<QContextMenuEvent*>(event);
+            if (!raise_context_popup(watched, request)) follow_with_edit_menu(*box, *request);
+            return true;
         }
         return false;
     }
@@ -308,6 +355,7 @@ void TForm1::changeEvent(QEvent* event) {
                 run_exit_handler(*box_left_inactive_);
             }
             box_left_inactive_.reset();
+            open_pending_edit_menu();
             if (!activated_once_) {
                 // The first focus comes with the window's activation, which
                 // does not select the text as keyboard entry into a box does.

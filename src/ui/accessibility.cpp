@@ -4,7 +4,10 @@
 #include "Caldrix_frm.h"
 #include "link_label.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMenu>
 
 namespace {
 
@@ -57,7 +60,41 @@ class LinkInterface : public QAccessibleWidget {
     }
 };
 
+// The application: its windows, and the popup menu that is open. The toolkit
+// leaves popups out of the tree, so a screen reader could not find an edit
+// menu that has the keys.
+class ApplicationInterface : public QAccessibleApplication {
+  public:
+    int childCount() const override {
+        return QAccessibleApplication::childCount() + int(open_menus().size());
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows) return QAccessibleApplication::child(index);
+        QWidget* menu = open_menus().value(index - windows);
+        return menu != nullptr ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int index = QAccessibleApplication::indexOfChild(child);
+        if (index >= 0 || child == nullptr) return index;
+        const qsizetype menu = open_menus().indexOf(qobject_cast<QWidget*>(child->object()));
+        return menu < 0 ? -1 : QAccessibleApplication::childCount() + int(menu);
+    }
+
+  private:
+    static QList<QWidget*> open_menus() {
+        QList<QWidget*> menus;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMenu*>(widget) != nullptr && widget->isVisible()) menus << widget;
+        }
+        return menus;
+    }
+};
+
 QAccessibleInterface* interface_for(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1StringView("QApplication") && object == qApp) return new ApplicationInterface;
     if (class_name == QLatin1StringView("TForm1"))
         return new MainWindowInterface(static_cast<QWidget*>(object));
     if (class_name == QLatin1StringView("TAboutBox"))
