@@ -3,16 +3,39 @@
 #include "application_title.h"
 #include "designed_fonts.h"
 #include "fixed_window_size.h"
+#include "platform_check.h"
 #include "platform_choice.h"
 #include "termination.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Qt's Wayland platform plugin, where Qt looks for plugins.
+bool wayland_plugin_installed() {
+    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(folder + QStringLiteral("/platforms/libqwayland-generic.so"))) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    const DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                         std::getenv("WAYLAND_DISPLAY"), wayland_plugin_installed()};
+    if (const std::optional<std::string> problem = display_problem(environment)) {
+        std::fprintf(stderr, "caldrix: %s\n", problem->c_str());
+        return 1;
+    }
     // X11 before Wayland where both are there; told through the arguments,
     // not the environment, so that no program started from here inherits it.
     PlatformArguments arguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
