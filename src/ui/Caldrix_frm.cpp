@@ -160,17 +160,15 @@ void TForm1::run_exit_handler(Box box) {
     }
 }
 
-// The edit menu opens once the window is active again after the dialog, so
-// that a screen reader hears the box get its focus back first and then the
-// menu, which is not left open behind a window that has not yet got the keys.
+// The edit menu that follows the dialog. On X11 it opens once the window is
+// active again, so that a screen reader hears the box get its focus back
+// first and then the menu, which is not left open behind a window that has
+// not yet got the keys. On Wayland a menu may only open in answer to the
+// latest input, so it opens at once, in answer to the click or key press that
+// closed the dialog; the window's activation comes much later there.
 void TForm1::follow_with_edit_menu(Box box, const QContextMenuEvent& request) {
-    // On Wayland a menu may only open in answer to fresh input, and the input
-    // that closed the dialog is gone by then: the compositor would close the
-    // menu at once and take the focus from the box with it. The box keeps
-    // the focus, without a menu.
-    if (runs_on_wayland()) return;
     pending_edit_menu_ = PendingEditMenu{box, request.reason(), request.pos()};
-    if (isActiveWindow()) open_pending_edit_menu();
+    if (isActiveWindow() || runs_on_wayland()) open_pending_edit_menu();
 }
 
 void TForm1::open_pending_edit_menu() {
