@@ -98,7 +98,7 @@ def key(keysym):
     pump(0.2)
 
 
-TAB, RETURN, ESCAPE = 0xFF09, 0xFF0D, 0xFF1B
+TAB, RETURN, ESCAPE, MENU = 0xFF09, 0xFF0D, 0xFF1B, 0xFF67
 
 
 def find_app():
@@ -184,7 +184,8 @@ def main():
     # The About dialog over a box, closed with OK, and the edit menu after it.
     power = boxes["Power, W/m²"]
     click(power, 3)
-    dialog = wait_for(lambda: next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG), None))
+    dialog = wait_for(lambda: next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG
+                                    and pyatspi.STATE_SHOWING in states(w)), None))
     if check(dialog is not None, "a right click opens a dialog"):
         check(dialog.name == "About", f'the dialog is named "About" ({dialog.name})')
         check(pyatspi.STATE_MODAL in states(dialog), "the About dialog is modal")
@@ -199,6 +200,23 @@ def main():
             items = [a.name for a in menu if a is not None]
             check("Copy" in " ".join(items) or "copy" in " ".join(items).lower(),
                   f"the menu lists its items ({items})")
+        key(ESCAPE)
+
+    # The same from the keyboard (the Menu key, Enter on OK): the menu comes
+    # with its first item selected, as a menu opened from the keyboard does.
+    pump(0.5)
+    fahrenheit_focused = pyatspi.STATE_FOCUSED in states(fahrenheit)
+    key(MENU)
+    dialog = wait_for(lambda: next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG
+                                    and pyatspi.STATE_SHOWING in states(w)), None))
+    if check(fahrenheit_focused and dialog is not None, "the Menu key in a box opens the About dialog"):
+        wait_for(lambda: pyatspi.STATE_ACTIVE in states(dialog), 5)
+        key(RETURN)
+        menu = wait_for(lambda: next((a for a in descendants(app) if a.getRole() in (pyatspi.ROLE_MENU,
+                                      pyatspi.ROLE_POPUP_MENU) and pyatspi.STATE_SHOWING in states(a)), None), 5)
+        selected = [a.name for a in (menu or []) if a is not None and
+                    states(a) & {pyatspi.STATE_SELECTED, pyatspi.STATE_FOCUSED}]
+        check(menu is not None and len(selected) == 1, f"the edit menu comes with its selected item ({selected})")
         key(ESCAPE)
 
     print(f"screen reader check: {passed} passed, {failed} failed", flush=True)
