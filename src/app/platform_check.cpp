@@ -6,7 +6,7 @@ namespace {
 
 bool is_set(const char* variable) { return variable != nullptr && *variable != '\0'; }
 
-constexpr std::string_view kNoPlugin = "Qt's Wayland platform plugin is not installed (package qt6-wayland)";
+constexpr std::string_view NO_PLUGIN = "Qt's Wayland platform plugin is not installed (package qt6-wayland)";
 
 } // namespace
 
@@ -16,7 +16,7 @@ std::optional<std::string> display_problem(const DisplayEnvironment& environment
     if (is_set(environment.qt_qpa_platform)) {
         const std::string_view chosen = environment.qt_qpa_platform;
         if (chosen.starts_with("wayland") && !environment.wayland_plugin_installed) {
-            return "cannot open a window on Wayland: " + std::string(kNoPlugin);
+            return "cannot open a window on Wayland: " + std::string(NO_PLUGIN);
         }
         if (chosen.starts_with("wayland") && !wayland) {
             return std::string("cannot open a window on Wayland: WAYLAND_DISPLAY is not set");
@@ -29,7 +29,7 @@ std::optional<std::string> display_problem(const DisplayEnvironment& environment
     if (x11) return std::nullopt;
     if (wayland && !environment.wayland_plugin_installed) {
         return "cannot open a window: this Wayland session has no X server (XWayland) and " +
-               std::string(kNoPlugin);
+               std::string(NO_PLUGIN);
     }
     if (!wayland)
         return std::string("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");

@@ -106,6 +106,7 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     caldrix::Calculator calculator_;
     bool activated_once_ = false;
     std::optional<caldrix::Box> box_left_inactive_; // the box that had the focus when the window went inactive
+    std::unique_ptr<TAboutBox> AboutBox;     // a window of its own, not a child of this one
     // An edit menu request that waits for the window to be active again
     // after the About dialog.
     struct PendingEditMenu {
@@ -115,5 +116,4 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     };
     std::optional<PendingEditMenu> pending_edit_menu_;
     bool replaying_menu_request_ = false;
-    std::unique_ptr<TAboutBox> AboutBox;     // a window of its own, not a child of this one
 };

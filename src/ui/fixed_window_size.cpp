@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Qt::WindowStates kImposedSize = Qt::WindowMaximized | Qt::WindowFullScreen;
+constexpr Qt::WindowStates IMPOSED_SIZE_STATES = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // Watches the window's state and size: in the normal state it goes back to
 // its own size whenever something else resized it.
@@ -18,7 +18,7 @@ class SizeKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ &&
             (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) &&
-            !(window_->windowState() & kImposedSize) && window_->size() != size_) {
+            !(window_->windowState() & IMPOSED_SIZE_STATES) && window_->size() != size_) {
             window_->resize(size_);
         }
         return QObject::eventFilter(watched, event);
