@@ -21,7 +21,8 @@ using caldrix::testing::MainWindowFixture;
 
 namespace {
 
-const QStringList kTexts{"Caldrix", "Version 1.0.0.0", "Copyright 2026 The Caldrix developers",
+// The texts of the project's identity, from the build.
+const QStringList kTexts{CALDRIX_NAME, "Version " CALDRIX_VERSION, "Copyright " CALDRIX_COPYRIGHT,
                          "Convert temperatures and compute the power or albedo needed to produce those "
                          "temperatures"};
 const QStringList kStart{"288.00", "15.00", "59.00", "30.00", "557.26"};
