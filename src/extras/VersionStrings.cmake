@@ -26,7 +26,9 @@ function(caldrix_embed_version_strings target)
     FileVersion "${PROJECT_VERSION}"
     ProductVersion "${PROJECT_VERSION}"
     OriginalFilename "${file_name}"
+    # REUSE-IgnoreStart (the program's copyright text, not this file's)
     LegalCopyright "${CALDRIX_COPYRIGHT}"
+    # REUSE-IgnoreEnd
     CompanyName "${CALDRIX_AUTHORS}"
     InternalName ""
     LegalTrademarks ""
