@@ -59,8 +59,6 @@ if(NOT TARGET caldrix)
   return() # a build without the window has nothing to install
 endif()
 
-include(${PROJECT_SOURCE_DIR}/resources/AppIcon.cmake)
-
 caldrix_install_program(caldrix)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
