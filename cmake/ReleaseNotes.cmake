@@ -152,7 +152,7 @@ function(caldrix_check_release_version version)
   if(NOT CALDRIX_RELEASE_0_VERSION STREQUAL version)
     message(FATAL_ERROR
       "The newest release in NEWS.md is ${CALDRIX_RELEASE_0_VERSION}, but the project version in "
-      "CMakeLists.txt is ${version}: write the release notes of ${version} first.")
+      "CMakeLists.txt is ${version}. A release sets both (README: Releases).")
   endif()
 endfunction()
 
