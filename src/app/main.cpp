@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     const DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                          std::getenv("WAYLAND_DISPLAY"), wayland_plugin_installed()};
     if (const std::optional<std::string> problem = display_problem(environment)) {
-        std::fprintf(stderr, "caldrix: %s\n", problem->c_str());
+        std::fputs(("caldrix: " + *problem + '\n').c_str(), stderr);
         return 1;
     }
     // X11 before Wayland where both are there; told through the arguments,

@@ -22,10 +22,10 @@ extern "C" void note_request(int /*signal*/) {
 void close_windows_on_termination_request() {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, request_pipe) != 0) return;
     auto* notifier = new QSocketNotifier(request_pipe[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char bytes[16];
-        while (::read(request_pipe[1], bytes, sizeof bytes) > 0) {
-        }
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+        // One request is enough: the program is on its way out. The byte is
+        // left unread, so the notifier stops listening instead.
+        notifier->setEnabled(false);
         QApplication::closeAllWindows();
     });
     struct sigaction action = {};

@@ -175,6 +175,7 @@ void TForm1::open_pending_edit_menu() {
     if (!pending_edit_menu_) return;
     const PendingEditMenu pending = *pending_edit_menu_;
     pending_edit_menu_.reset();
+    if (!isVisible()) return; // closed meanwhile (the program is ending)
     QLineEdit* edit = edits_[index_of(pending.box)];
     QContextMenuEvent request(pending.reason, pending.at, edit->mapToGlobal(pending.at));
     replaying_menu_request_ = true;
