@@ -3,11 +3,14 @@
 // The main window implements both; tests use a plain substitute.
 #pragma once
 
+#include "quantity.h"
+
 #include <string>
 
 namespace caldrix {
 
-enum class Box { Temp_K, Temp_C, Temp_F, Albedo, Power };
+// One box per quantity.
+using Box = Quantity;
 
 class BoxTexts {
 public:

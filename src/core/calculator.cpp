@@ -1,58 +1,42 @@
 #include "calculator.h"
 
+#include "commit_rules.h"
+
 namespace caldrix {
 
 Calculator::Calculator(BoxTexts& boxes, const ComputeSelection& selection)
-    : boxes_(boxes), selection_(selection), model_(boxes) {}
+    : boxes_(boxes), selection_(selection) {}
 
 void Calculator::start_up() {
     model_.set_albedo(30.0F);
     commit(Box::Temp_C);
     model_.Compute_Power();
+    Show_Values();
 }
 
 void Calculator::commit(Box box) {
-    try {
-        store_from_text(box);
-    } catch (const FloatFault&) {
-        // Nothing more is stored; the solver below shows the old value again.
-    }
+    store_from_text(box);
     decide_for_row_of(box);
+    Show_Values();
 }
 
 void Calculator::apply_preset_power(float power) {
     model_.set_power(power);
-    model_.Show_Values();
+    Show_Values();
     commit(Box::Power);
 }
 
+void Calculator::Show_Values() {
+    for (const Box box : {Box::Temp_K, Box::Temp_C, Box::Temp_F, Box::Albedo, Box::Power}) {
+        boxes_.set_text(box, format_number(model_.values()[box], separator_));
+    }
+}
+
+// A fault while storing leaves the rest unstored; the solver and
+// Show_Values then show the old values again.
 void Calculator::store_from_text(Box box) {
-    const std::optional<Extended> number = parse_number(boxes_.text(box), model_.separator());
-    if (!number) return;
-    switch (box) {
-    case Box::Temp_K:
-        model_.set_from_kelvin(*number);
-        break;
-    case Box::Temp_C:
-        model_.set_from_celsius(*number);
-        break;
-    case Box::Temp_F:
-        model_.set_from_fahrenheit(*number);
-        break;
-    case Box::Power: {
-        float v = checked::to_single(*number);
-        if (!(v >= 0)) v = 0;
-        model_.set_power(v);
-        break;
-    }
-    case Box::Albedo: {
-        float v = checked::to_single(*number);
-        if (!(v >= 0)) v = 0;
-        if (v > 100) v = 100;
-        model_.set_albedo(v);
-        break;
-    }
-    }
+    const std::optional<Extended> number = parse_number(boxes_.text(box), separator_);
+    if (number) store_number(model_, box, *number);
 }
 
 // Each row reads exactly one radio button; the row's other live choice is

@@ -2,13 +2,14 @@
 //
 // Committing a box reads its text, stores the number (a text that is not a
 // number stores nothing), then runs the solver that its row of the
-// Change/Compute matrix selects; every solver rewrites all five boxes. The
-// window decides when a box is committed and calls commit(); this class
-// decides what a commit does.
+// Change/Compute matrix selects, and Show_Values rewrites all five boxes,
+// whether the solver faulted or not. The window decides when a box is
+// committed and calls commit(); this class decides what a commit does.
 #pragma once
 
 #include "box_texts.h"
 #include "energy_model.h"
+#include "number_text.h"
 
 #include <utility>
 
@@ -20,7 +21,7 @@ inline constexpr float TOA_POWER = 1361.0F;
 inline constexpr float TOA_OVER_4_POWER = 340.25F;
 
 class Calculator {
-public:
+  public:
     // Both must outlive the calculator.
     Calculator(BoxTexts& boxes, const ComputeSelection& selection);
 
@@ -28,27 +29,29 @@ public:
     // then Compute_Power once more.
     void start_up();
 
-    // Commits one box: reads and stores its number in a guarded step, then
-    // runs the row's solver whatever happened. Power below 0 (or NaN-like,
-    // unordered) becomes 0; albedo is clamped to 0..100 after rounding to
-    // float.
+    // Commits one box: reads and stores its number (see store_number), then
+    // runs the row's solver and Show_Values whatever happened.
     void commit(Box box);
 
     // A preset button: store the power, show it, then commit the power box,
     // which reads back the text just written.
     void apply_preset_power(float power);
 
-    const Quantities& values() const { return model_.values(); }
-    void set_separator(DecimalSeparator separator) { model_.set_separator(std::move(separator)); }
-    const DecimalSeparator& separator() const { return model_.separator(); }
+    // Writes the five quantities into their boxes as two-decimal texts.
+    void Show_Values();
 
-private:
+    const Quantities& values() const { return model_.values(); }
+    void set_separator(DecimalSeparator separator) { separator_ = std::move(separator); }
+    const DecimalSeparator& separator() const { return separator_; }
+
+  private:
     void store_from_text(Box box);
     void decide_for_row_of(Box box);
 
     BoxTexts& boxes_;
     const ComputeSelection& selection_;
     EnergyModel model_;
+    DecimalSeparator separator_;
 };
 
 } // namespace caldrix

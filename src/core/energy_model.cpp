@@ -6,84 +6,123 @@ using namespace checked;
 
 namespace {
 
-constexpr float NINE = 9.0F;
-constexpr float FIVE = 5.0F;
-constexpr float THIRTY_TWO = 32.0F;
+// The Celsius to Fahrenheit scale factor 9/5, kept as its two terms: the
+// division is carried out at the step that needs it, in that order.
+constexpr float FAHRENHEIT_DEGREES = 9.0F;
+constexpr float CELSIUS_DEGREES = 5.0F;
+constexpr float FAHRENHEIT_AT_FREEZING = 32.0F;
 constexpr float PERCENT = 100.0F;
 
-// Runs one guarded step: a fault abandons the rest of it silently.
-template <typename Step> void guarded(Step step) {
+// Runs one guarded step: a fault abandons the rest of it silently and is
+// reported only in the outcome.
+template <typename Step> StepOutcome guarded(Step step) {
+    StepOutcome outcome;
     try {
-        step();
+        step(outcome);
     } catch (const FloatFault&) {
+        outcome.faulted = true;
     }
+    return outcome;
 }
 
 } // namespace
 
+namespace {
+
+template <typename Self> auto& field(Self& self, Quantity quantity) {
+    switch (quantity) {
+    case Quantity::Temp_K:
+        return self.Temp_K;
+    case Quantity::Temp_C:
+        return self.Temp_C;
+    case Quantity::Temp_F:
+        return self.Temp_F;
+    case Quantity::Albedo:
+        return self.Albedo;
+    case Quantity::Power:
+        break;
+    }
+    return self.Power;
+}
+
+} // namespace
+
+float Quantities::operator[](Quantity quantity) const { return field(*this, quantity); }
+float& Quantities::operator[](Quantity quantity) { return field(*this, quantity); }
+
+void EnergyModel::store(StepOutcome& outcome, Quantity quantity, float value) {
+    values_[quantity] = value;
+    outcome.assigned |= StepOutcome::bit(quantity);
+}
+
 // Temp_F := single(((Temp_C * 9) / 5) + 32), from the stored Temp_C.
-void EnergyModel::set_fahrenheit_from_celsius() {
-    values_.Temp_F = to_single(add(div(mul(values_.Temp_C, NINE), FIVE), THIRTY_TWO));
+void EnergyModel::set_fahrenheit_from_celsius(StepOutcome& outcome) {
+    store(outcome, Quantity::Temp_F,
+          to_single(
+              add(div(mul(values_.Temp_C, FAHRENHEIT_DEGREES), CELSIUS_DEGREES), FAHRENHEIT_AT_FREEZING)));
 }
 
-void EnergyModel::set_celsius_and_fahrenheit_from_kelvin() {
-    values_.Temp_C = to_single(sub(values_.Temp_K, KELVIN_OFFSET));
-    set_fahrenheit_from_celsius();
+void EnergyModel::set_celsius_and_fahrenheit_from_kelvin(StepOutcome& outcome) {
+    store(outcome, Quantity::Temp_C, to_single(sub(values_.Temp_K, KELVIN_OFFSET)));
+    set_fahrenheit_from_celsius(outcome);
 }
 
-void EnergyModel::set_from_kelvin(Extended x) {
-    const float t = to_single(x);
-    values_.Temp_K = t;
-    set_celsius_and_fahrenheit_from_kelvin();
+StepOutcome EnergyModel::set_from_kelvin(Extended x) {
+    return guarded([&](StepOutcome& outcome) {
+        store(outcome, Quantity::Temp_K, to_single(x));
+        set_celsius_and_fahrenheit_from_kelvin(outcome);
+    });
 }
 
-void EnergyModel::set_from_celsius(Extended x) {
-    const float t = to_single(x);
-    values_.Temp_C = t;
-    values_.Temp_K = to_single(add(values_.Temp_C, KELVIN_OFFSET));
-    set_fahrenheit_from_celsius();
+StepOutcome EnergyModel::set_from_celsius(Extended x) {
+    return guarded([&](StepOutcome& outcome) {
+        store(outcome, Quantity::Temp_C, to_single(x));
+        store(outcome, Quantity::Temp_K, to_single(add(values_.Temp_C, KELVIN_OFFSET)));
+        set_fahrenheit_from_celsius(outcome);
+    });
 }
 
-void EnergyModel::set_from_fahrenheit(Extended x) {
-    const float t = to_single(x);
-    values_.Temp_F = t;
-    // Multiply by 5 before dividing by 9.
-    values_.Temp_C = to_single(div(mul(sub(values_.Temp_F, THIRTY_TWO), FIVE), NINE));
-    values_.Temp_K = to_single(add(values_.Temp_C, KELVIN_OFFSET));
+StepOutcome EnergyModel::set_from_fahrenheit(Extended x) {
+    return guarded([&](StepOutcome& outcome) {
+        store(outcome, Quantity::Temp_F, to_single(x));
+        // Multiply by 5 before dividing by 9.
+        store(outcome, Quantity::Temp_C,
+              to_single(div(mul(sub(values_.Temp_F, FAHRENHEIT_AT_FREEZING), CELSIUS_DEGREES),
+                            FAHRENHEIT_DEGREES)));
+        store(outcome, Quantity::Temp_K, to_single(add(values_.Temp_C, KELVIN_OFFSET)));
+    });
 }
 
-void EnergyModel::Compute_Power() {
-    guarded([this] {
+StepOutcome EnergyModel::set_power(float v) {
+    return guarded([&](StepOutcome& outcome) { store(outcome, Quantity::Power, v); });
+}
+
+StepOutcome EnergyModel::set_albedo(float v) {
+    return guarded([&](StepOutcome& outcome) { store(outcome, Quantity::Albedo, v); });
+}
+
+StepOutcome EnergyModel::Compute_Power() {
+    return guarded([this](StepOutcome& outcome) {
         const float t = to_single(mul(STEFAN_SIGMA, fourth_power(values_.Temp_K)));
-        values_.Power = to_single(div(t, sub(1, div(values_.Albedo, PERCENT))));
+        store(outcome, Quantity::Power, to_single(div(t, sub(1, div(values_.Albedo, PERCENT)))));
     });
-    Show_Values();
 }
 
-void EnergyModel::Compute_Temperature() {
-    guarded([this] {
-        const float t = to_single(div(mul(sub(1, div(values_.Albedo, PERCENT)), values_.Power), STEFAN_SIGMA));
-        values_.Temp_K = to_single(fourth_root(t));
-        set_celsius_and_fahrenheit_from_kelvin();
+StepOutcome EnergyModel::Compute_Temperature() {
+    return guarded([this](StepOutcome& outcome) {
+        const float t =
+            to_single(div(mul(sub(1, div(values_.Albedo, PERCENT)), values_.Power), STEFAN_SIGMA));
+        store(outcome, Quantity::Temp_K, to_single(fourth_root(t)));
+        set_celsius_and_fahrenheit_from_kelvin(outcome);
     });
-    Show_Values();
 }
 
-void EnergyModel::Compute_Albedo() {
-    guarded([this] {
+StepOutcome EnergyModel::Compute_Albedo() {
+    return guarded([this](StepOutcome& outcome) {
         const float t = to_single(mul(STEFAN_SIGMA, fourth_power(values_.Temp_K)));
         const float r = to_single(div(t, values_.Power));
-        values_.Albedo = to_single(mul(sub(1, r), PERCENT));
+        store(outcome, Quantity::Albedo, to_single(mul(sub(1, r), PERCENT)));
     });
-    Show_Values();
-}
-
-void EnergyModel::Show_Values() {
-    boxes_.set_text(Box::Temp_K, format_number(values_.Temp_K, separator_));
-    boxes_.set_text(Box::Temp_C, format_number(values_.Temp_C, separator_));
-    boxes_.set_text(Box::Temp_F, format_number(values_.Temp_F, separator_));
-    boxes_.set_text(Box::Albedo, format_number(values_.Albedo, separator_));
-    boxes_.set_text(Box::Power, format_number(values_.Power, separator_));
 }
 
 } // namespace caldrix

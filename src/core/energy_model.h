@@ -6,14 +6,12 @@
 // step, and three solvers that each make one quantity consistent with the
 // other two. Every store rounds to float; the arithmetic between stores is
 // carried in long double, and each single(...) rounding below is part of the
-// displayed result.
+// displayed result. The model knows nothing of boxes or texts: Show_Values,
+// which writes the five quantities into their boxes, is in calculator.h.
 #pragma once
 
-#include "box_texts.h"
 #include "extended_arithmetic.h"
-#include "number_text.h"
-
-#include <utility>
+#include "quantity.h"
 
 namespace caldrix {
 
@@ -28,43 +26,47 @@ struct Quantities {
     float Temp_F = 0;
     float Albedo = 0; // percent
     float Power = 0;  // W/m^2
+
+    float operator[](Quantity quantity) const;
+    float& operator[](Quantity quantity);
+};
+
+// What one set operation or solver did. A fault (division by zero, an
+// invalid operation, overflow) cuts the step short where it happens: the
+// quantities stored before it keep their new values, the others their old.
+struct StepOutcome {
+    bool faulted = false;
+    unsigned assigned = 0; // one bit per Quantity stored by the step
+
+    bool has_assigned(Quantity quantity) const { return (assigned & bit(quantity)) != 0; }
+    static constexpr unsigned bit(Quantity quantity) { return 1U << static_cast<unsigned>(quantity); }
 };
 
 class EnergyModel {
-public:
-    // Show_Values writes into `boxes`; it must outlive the model.
-    explicit EnergyModel(BoxTexts& boxes) : boxes_(boxes) {}
-
+  public:
     const Quantities& values() const { return values_; }
 
-    // The set operations store a number already read from text. They throw
-    // FloatFault when a value leaves the float range; the stores made before
-    // the fault keep their new values. Callers run them in a guarded step.
-    void set_from_kelvin(Extended x);
-    void set_from_celsius(Extended x);
-    void set_from_fahrenheit(Extended x);
-    void set_power(float v) { values_.Power = v; }
-    void set_albedo(float v) { values_.Albedo = v; }
+    // The set operations store a number already read from text, each
+    // temperature with the two scales that follow from it.
+    StepOutcome set_from_kelvin(Extended x);
+    StepOutcome set_from_celsius(Extended x);
+    StepOutcome set_from_fahrenheit(Extended x);
+    StepOutcome set_power(float v);
+    StepOutcome set_albedo(float v);
 
-    // Each solver runs its steps as one guarded step (a fault abandons the
-    // rest, earlier stores stay) and then always runs Show_Values.
-    void Compute_Power();
-    void Compute_Temperature();
-    void Compute_Albedo();
+    // The solvers. Power from the temperature and albedo; the temperature
+    // (all three scales) from the power and albedo; the albedo from the
+    // temperature and power (it may come out negative).
+    StepOutcome Compute_Power();
+    StepOutcome Compute_Temperature();
+    StepOutcome Compute_Albedo();
 
-    // Writes the five quantities into their boxes as two-decimal texts.
-    void Show_Values();
+  private:
+    void store(StepOutcome& outcome, Quantity quantity, float value);
+    void set_fahrenheit_from_celsius(StepOutcome& outcome);
+    void set_celsius_and_fahrenheit_from_kelvin(StepOutcome& outcome);
 
-    const DecimalSeparator& separator() const { return separator_; }
-    void set_separator(DecimalSeparator separator) { separator_ = std::move(separator); }
-
-private:
-    void set_fahrenheit_from_celsius();
-    void set_celsius_and_fahrenheit_from_kelvin();
-
-    BoxTexts& boxes_;
     Quantities values_;
-    DecimalSeparator separator_;
 };
 
 } // namespace caldrix

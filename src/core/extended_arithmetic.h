@@ -5,8 +5,9 @@
 // invalid operations and overflow must interrupt a step exactly where they
 // happen, as a processor with those faults unmasked would. Instead of
 // trapping signals, every operation that can fault checks its own operands
-// and result and throws FloatFault; the guarded step catches it. Underflow
-// and inexact results stay silent.
+// and result and throws FloatFault; the guarded step catches it and reports
+// only that the step was cut short. Underflow and inexact results stay
+// silent.
 #pragma once
 
 #include <cmath>
@@ -15,18 +16,14 @@ namespace caldrix {
 
 using Extended = long double;
 
-enum class FaultKind { ZeroDivide, InvalidOperation, Overflow };
-
-struct FloatFault {
-    FaultKind kind;
-};
+struct FloatFault {};
 
 namespace checked {
 
 // A finite operation whose result came out infinite has overflowed.
 inline Extended finite_or_overflow(Extended result) {
     if (std::isinf(result)) {
-        throw FloatFault{FaultKind::Overflow};
+        throw FloatFault{};
     }
     return result;
 }
@@ -38,7 +35,7 @@ inline Extended mul(Extended a, Extended b) { return finite_or_overflow(a * b); 
 // x / 0 is a division by zero, 0 / 0 an invalid operation.
 inline Extended div(Extended a, Extended b) {
     if (b == 0) {
-        throw FloatFault{a == 0 ? FaultKind::InvalidOperation : FaultKind::ZeroDivide};
+        throw FloatFault{};
     }
     return finite_or_overflow(a / b);
 }
@@ -48,7 +45,7 @@ inline Extended div(Extended a, Extended b) {
 inline float to_single(Extended x) {
     const auto rounded = static_cast<float>(x);
     if (std::isinf(rounded)) {
-        throw FloatFault{FaultKind::Overflow};
+        throw FloatFault{};
     }
     return rounded;
 }
@@ -66,7 +63,7 @@ inline Extended fourth_root(Extended x) {
         return 0;
     }
     if (x < 0) {
-        throw FloatFault{FaultKind::InvalidOperation};
+        throw FloatFault{};
     }
     return finite_or_overflow(std::exp(0.25L * std::log(x)));
 }

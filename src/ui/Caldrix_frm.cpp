@@ -129,6 +129,33 @@ bool TForm1::raise_context_popup(QObject* sender, QContextMenuEvent* event) {
     return handled;
 }
 
+std::optional<Box> TForm1::box_of(const QObject* widget) const {
+    const auto edit = std::find(edits_.begin(), edits_.end(), widget);
+    if (edit == edits_.end()) return std::nullopt;
+    return static_cast<Box>(edit - edits_.begin());
+}
+
+// Every commit of a box goes through its named exit handler.
+void TForm1::run_exit_handler(Box box) {
+    switch (box) {
+    case Box::Temp_K:
+        Temp_K_UIEditExit();
+        break;
+    case Box::Temp_C:
+        Temp_C_UIEditExit();
+        break;
+    case Box::Temp_F:
+        Temp_F_UIEditExit();
+        break;
+    case Box::Albedo:
+        Albedo_UIEditExit();
+        break;
+    case Box::Power:
+        Power_UIEditExit();
+        break;
+    }
+}
+
 std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
 
 void TForm1::set_text(Box box, const std::string& text) {
@@ -159,13 +186,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    const auto edit = std::find(edits_.begin(), edits_.end(), watched);
-    if (edit != edits_.end()) {
-        const auto box = static_cast<Box>(edit - edits_.begin());
+    if (const std::optional<Box> box = box_of(watched)) {
         if (event->type() == QEvent::FocusOut && moves_focus_within_window(event)) {
-            calculator_.commit(box);
+            run_exit_handler(*box);
         } else if (event->type() == QEvent::KeyPress) {
-            return Power_UIEditKeyPress(*edit, static_cast<QKeyEvent*>(event));
+            return Power_UIEditKeyPress(edits_[index_of(*box)], static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::ContextMenu) {
             // An edit box handles the request itself with its edit menu, so
             // the dialog comes first, here, and the menu after it.
@@ -202,7 +227,7 @@ bool TForm1::Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (!enter || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    calculator_.commit(static_cast<Box>(std::find(edits_.begin(), edits_.end(), sender) - edits_.begin()));
+    if (const std::optional<Box> box = box_of(sender)) run_exit_handler(*box);
     return true; // the box neither beeps nor inserts anything
 }
 
@@ -271,17 +296,15 @@ void TForm1::changeEvent(QEvent* event) {
         calculator_.set_separator(caldrix::user_decimal_separator());
     } else if (event->type() == QEvent::ActivationChange) {
         if (!isActiveWindow()) {
-            const auto box = std::find(edits_.begin(), edits_.end(), focusWidget());
-            box_left_inactive_ = box != edits_.end() ? *box : nullptr;
+            box_left_inactive_ = box_of(focusWidget());
         } else {
             // A press on another control of the inactive window moves the
             // focus without telling the box it leaves (on some platforms the
             // press comes before the activation): commit that box now.
-            if (box_left_inactive_ != nullptr && focusWidget() != box_left_inactive_) {
-                calculator_.commit(static_cast<Box>(
-                    std::find(edits_.begin(), edits_.end(), box_left_inactive_) - edits_.begin()));
+            if (box_left_inactive_ && focusWidget() != edits_[index_of(*box_left_inactive_)]) {
+                run_exit_handler(*box_left_inactive_);
             }
-            box_left_inactive_ = nullptr;
+            box_left_inactive_.reset();
             if (!activated_once_) {
                 // The first focus comes with the window's activation, which
                 // does not select the text as keyboard entry into a box does.

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QContextMenuEvent;
 class QLineEdit;
@@ -46,7 +47,8 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     // then the power computed.
     void FormCreate();
 
-    // Commit handlers, one per edit box.
+    // Commit handlers, one per edit box: leaving the box for another control
+    // of this window, or Enter in it, runs the box's handler.
     void Temp_K_UIEditExit();
     void Temp_C_UIEditExit();
     void Temp_F_UIEditExit();
@@ -87,6 +89,9 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     void set_text(caldrix::Box box, const std::string& text) override;
     bool is_checked(caldrix::Selection button) const override;
 
+    // The edit box `widget` is, if it is one.
+    std::optional<caldrix::Box> box_of(const QObject* widget) const;
+    void run_exit_handler(caldrix::Box box);
     // Enter in any edit box commits it; returns true when the key is swallowed.
     bool Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key);
     bool moves_focus_within_window(const QEvent* focus_out) const;
@@ -98,6 +103,6 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     std::array<QLineEdit*, 5> edits_{}; // indexed by caldrix::Box
     caldrix::Calculator calculator_;
     bool activated_once_ = false;
-    QLineEdit* box_left_inactive_ = nullptr; // the box that had the focus when the window went inactive
+    std::optional<caldrix::Box> box_left_inactive_; // the box that had the focus when the window went inactive
     std::unique_ptr<TAboutBox> AboutBox;     // a window of its own, not a child of this one
 };

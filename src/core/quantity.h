@@ -1,0 +1,9 @@
+// The five quantities of the energy balance, in the order the boxes are
+// read and written.
+#pragma once
+
+namespace caldrix {
+
+enum class Quantity { Temp_K, Temp_C, Temp_F, Albedo, Power };
+
+} // namespace caldrix
