@@ -1,13 +1,24 @@
 // Caldrix: the application, the main window, the event loop.
 #include "Caldrix_frm.h"
 #include "application_title.h"
+#include "command_line.h"
 #include "designed_fonts.h"
+#include "platform_check.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Both before the application object, which needs a display.
+    const CommandLine command_line = read_command_line(argc, argv);
+    if (command_line.exit_status) return *command_line.exit_status;
+    if (const auto problem = platform_unavailable(command_line.platform, command_line.display)) {
+        std::fprintf(stderr, "%s\n", problem->toLocal8Bit().constData());
+        return 1;
+    }
+
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(application_title(QCoreApplication::applicationFilePath()));
     // Both windows carry the icon built into the program, in every size it
