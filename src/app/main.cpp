@@ -4,10 +4,9 @@
 #include "command_line.h"
 #include "designed_fonts.h"
 #include "platform_check.h"
+#include "window_icon.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -22,13 +21,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(application_title(QCoreApplication::applicationFilePath()));
     // Both windows carry the icon built into the program, in every size it
-    // holds. Named files, not a theme lookup: searching the icon themes costs
-    // more than the whole form.
-    QIcon icon;
-    const QString sizes = QStringLiteral(":/icons/hicolor");
-    for (const QString& size : QDir(sizes).entryList())
-        icon.addFile(sizes + '/' + size + QStringLiteral("/apps/io.github.caldrix.Caldrix.png"));
-    QApplication::setWindowIcon(icon);
+    // holds: not a theme lookup, which costs more than the whole form.
+    QApplication::setWindowIcon(window_icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.caldrix.Caldrix"));
     // Set before any control exists, so no other face is loaded on the way;
     // menus and hints use it too.
