@@ -9,9 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <cstring>
 #include <elf.h>
-#include <cstdio>
 #include <functional>
 
 namespace {
