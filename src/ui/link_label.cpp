@@ -14,7 +14,7 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
-    cancelHint();
+    cancel_hint();
     cancelled_at_ = event->globalPosition().toPoint();
     if (event->button() == Qt::LeftButton) pressed_ = true;
     event->accept();
@@ -32,12 +32,12 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (!QToolTip::isVisible()) waitForRest(event->globalPosition().toPoint());
+    if (!QToolTip::isVisible()) wait_for_rest(event->globalPosition().toPoint());
     QLabel::mouseMoveEvent(event);
 }
 
 void LinkLabel::enterEvent(QEnterEvent* event) {
-    waitForRest(event->globalPosition().toPoint());
+    wait_for_rest(event->globalPosition().toPoint());
     QLabel::enterEvent(event);
 }
 
@@ -45,7 +45,7 @@ void LinkLabel::enterEvent(QEnterEvent* event) {
 // leaves, a key cancels it. After a key the pointer must really move (the
 // platform may report a move or an entry in the same place when the hint's
 // window closes).
-void LinkLabel::waitForRest(QPoint pointer) {
+void LinkLabel::wait_for_rest(QPoint pointer) {
     if (cancelled_at_ && *cancelled_at_ == pointer) return;
     cancelled_at_.reset();
     hint_timer_.start();
@@ -64,13 +64,13 @@ void LinkLabel::leaveEvent(QEvent* event) {
 // is still waiting; the pointer must move again to bring it back.
 bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        cancelHint();
+        cancel_hint();
         cancelled_at_ = QCursor::pos();
     }
     return QLabel::eventFilter(watched, event);
 }
 
-void LinkLabel::cancelHint() {
+void LinkLabel::cancel_hint() {
     hint_timer_.stop();
     if (!QToolTip::isVisible() || QToolTip::text() != hint_) return;
     // QToolTip::hideText() would let the hint linger for a moment; close it

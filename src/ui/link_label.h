@@ -35,9 +35,9 @@ class LinkLabel : public QLabel {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void waitForRest(QPoint pointer);
+    void wait_for_rest(QPoint pointer);
     void showHint();
-    void cancelHint();
+    void cancel_hint();
 
     QString hint_;
     QTimer hint_timer_;
