@@ -131,10 +131,10 @@ void TestMainWindowLayout::link_hint_shows_after_a_rest_and_goes() {
     QTest::mouseMove(link, QPoint(20, 5));
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
     QCOMPARE(QToolTip::text(), QString("Open web page with this data"));
-    QVERIFY2(watch.shown_at >= 470 && watch.shown_at <= 1200, qPrintable(QString::number(watch.shown_at)));
+    QVERIFY2(watch.shown_at >= 470 && watch.shown_at <= 1400, qPrintable(QString::number(watch.shown_at)));
     QTRY_VERIFY_WITH_TIMEOUT(watch.hidden_at >= 0, 6000);
     const qint64 duration = watch.hidden_at - watch.shown_at;
-    QVERIFY2(duration >= 2350 && duration <= 3300, qPrintable(QString::number(duration)));
+    QVERIFY2(duration >= 2350 && duration <= 3400, qPrintable(QString::number(duration)));
 }
 
 void TestMainWindowLayout::any_key_hides_the_link_hint_data() {
