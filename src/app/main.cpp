@@ -1,54 +1,35 @@
 // Caldrix: the application, the main window, the event loop.
 #include "Caldrix_frm.h"
 #include "application_title.h"
+#include "command_line.h"
 #include "designed_fonts.h"
 #include "fixed_window_size.h"
 #include "platform_check.h"
 #include "platform_choice.h"
 #include "termination.h"
+#include "window_icon.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
-#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Qt's Wayland platform plugin, where Qt looks for plugins.
-bool wayland_plugin_installed() {
-    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts);
-    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    for (const QString& folder : folders) {
-        if (QFileInfo::exists(folder + QStringLiteral("/platforms/libqwayland-generic.so"))) return true;
-    }
-    return false;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    const DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                         std::getenv("WAYLAND_DISPLAY"), wayland_plugin_installed()};
-    if (const std::optional<std::string> problem = display_problem(environment)) {
-        std::fputs(("caldrix: " + *problem + '\n').c_str(), stderr);
+    // Both before the application object, which needs a display.
+    const CommandLine command_line = read_command_line(argc, argv);
+    if (command_line.exit_status) return *command_line.exit_status;
+    if (const auto problem = platform_unavailable(command_line.platform, command_line.display)) {
+        std::fputs((problem->toLocal8Bit() + '\n').constData(), stderr);
         return 1;
     }
+
     // X11 before Wayland where both are there; told through the arguments,
     // not the environment, so that no program started from here inherits it.
     PlatformArguments arguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
     QApplication application(arguments.argc(), arguments.argv());
     QCoreApplication::setApplicationName(application_title(QCoreApplication::applicationFilePath()));
     // Both windows carry the icon built into the program, in every size it
-    // holds. Named files, not a theme lookup: searching the icon themes costs
-    // more than the whole form.
-    QIcon icon;
-    const QString sizes = QStringLiteral(":/icons/hicolor");
-    for (const QString& size : QDir(sizes).entryList())
-        icon.addFile(sizes + '/' + size + QStringLiteral("/apps/io.github.caldrix.Caldrix.png"));
-    QApplication::setWindowIcon(icon);
+    // holds: not a theme lookup, which costs more than the whole form.
+    QApplication::setWindowIcon(window_icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.caldrix.Caldrix"));
     // Set before any control exists, so no other face is loaded on the way;
     // menus and hints use it too.

@@ -1,37 +1,93 @@
 #include "platform_check.h"
 
-#include <string_view>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QtGlobal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
-bool is_set(const char* variable) { return variable != nullptr && *variable != '\0'; }
+const QString kHowToStart = QStringLiteral("start Caldrix from a desktop session.");
 
-constexpr std::string_view NO_PLUGIN = "Qt's Wayland platform plugin is not installed (package qt6-wayland)";
+bool x_server_accepts(const QByteArray& display) {
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool accepted = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return accepted;
+}
+
+// Where a Wayland client connects: a socket handed over in WAYLAND_SOCKET,
+// else WAYLAND_DISPLAY ("wayland-0" when unset), relative to
+// XDG_RUNTIME_DIR unless it is absolute.
+bool wayland_compositor_accepts(const QByteArray& display) {
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return true;
+    QByteArray path = display.isEmpty() ? QByteArray("wayland-0") : display;
+    if (!path.startsWith('/')) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) return false;
+        path = runtime + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+    qstrcpy(address.sun_path, path.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return accepted;
+}
+
+// Where Qt looks for its platform plugins.
+bool wayland_plugin_installed() {
+    QStringList folders;
+    for (const char* variable : {"QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH"}) {
+        for (const QString& folder : qEnvironmentVariable(variable).split(':', Qt::SkipEmptyParts))
+            folders << folder << folder + QStringLiteral("/platforms");
+    }
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(folder + QStringLiteral("/libqwayland-generic.so"))) return true;
+    }
+    return false;
+}
 
 } // namespace
 
-std::optional<std::string> display_problem(const DisplayEnvironment& environment) {
-    const bool x11 = is_set(environment.display);
-    const bool wayland = is_set(environment.wayland_display);
-    if (is_set(environment.qt_qpa_platform)) {
-        const std::string_view chosen = environment.qt_qpa_platform;
-        if (chosen.starts_with("wayland") && !environment.wayland_plugin_installed) {
-            return "cannot open a window on Wayland: " + std::string(NO_PLUGIN);
-        }
-        if (chosen.starts_with("wayland") && !wayland) {
-            return std::string("cannot open a window on Wayland: WAYLAND_DISPLAY is not set");
-        }
-        if (chosen.starts_with("xcb") && !x11) {
-            return std::string("cannot open a window on X11: no X server (DISPLAY is not set)");
-        }
-        return std::nullopt; // another platform, or one that is there
+DisplayProbes system_display_probes() {
+    return {x_server_accepts, wayland_compositor_accepts, wayland_plugin_installed};
+}
+
+std::optional<QString> platform_unavailable(const QString& platform_option, const QString& display_option,
+                                            const DisplayProbes& probes) {
+    if (!platform_option.isEmpty() || !qgetenv("QT_QPA_PLATFORM").isEmpty()) return std::nullopt;
+
+    // The platforms the program can use: X11 where a display is named,
+    // Wayland in a Wayland session.
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const bool wayland_session = !wayland.isEmpty() || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    const QByteArray x_display = display_option.isEmpty() ? qgetenv("DISPLAY") : display_option.toLocal8Bit();
+    if (!wayland_session && x_display.isEmpty())
+        return QStringLiteral("caldrix: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); ") +
+               kHowToStart;
+    // X11 first, as the program asks for it (platform_choice.h).
+    if (!x_display.isEmpty() && probes.x_server_accepts(x_display)) return std::nullopt;
+    if (wayland_session && probes.wayland_compositor_accepts(wayland)) {
+        if (probes.wayland_plugin_installed()) return std::nullopt;
+        return QStringLiteral("caldrix: this Wayland session has no X server (XWayland) and Qt's Wayland "
+                              "plugin is missing; install the qt6-wayland package.");
     }
-    if (x11) return std::nullopt;
-    if (wayland && !environment.wayland_plugin_installed) {
-        return "cannot open a window: this Wayland session has no X server (XWayland) and " +
-               std::string(NO_PLUGIN);
-    }
-    if (!wayland)
-        return std::string("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-    return std::nullopt;
+
+    QStringList tried;
+    if (wayland_session)
+        tried << QStringLiteral("Wayland display %1")
+                     .arg(QString::fromLocal8Bit(wayland.isEmpty() ? "wayland-0" : wayland));
+    if (!x_display.isEmpty()) tried << QStringLiteral("X display %1").arg(QString::fromLocal8Bit(x_display));
+    return QStringLiteral("caldrix: cannot connect to the %1; ").arg(tried.join(QStringLiteral(" or the "))) +
+           kHowToStart;
 }

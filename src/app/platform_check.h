@@ -1,21 +1,31 @@
-// Whether the program can open its window at all, checked before Qt starts,
-// so that a missing display or a missing piece of the desktop gives one line
-// that names it instead of the toolkit's abort and its plugin advice.
+// Whether the windowing platform Qt is about to use can be opened. Without
+// this check the toolkit aborts (and may dump core) with the advice to
+// reinstall the program.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+#include <functional>
 #include <optional>
-#include <string>
 
-// What the check looks at: the environment variables (null when unset) and
-// whether Qt's Wayland platform plugin (package qt6-wayland) is installed.
-struct DisplayEnvironment {
-    const char* qt_qpa_platform = nullptr;
-    const char* display = nullptr;
-    const char* wayland_display = nullptr;
-    bool wayland_plugin_installed = false;
+// What the check asks of the machine; each question is asked only when its
+// answer matters. Tests put their own answers in.
+struct DisplayProbes {
+    std::function<bool(const QByteArray& display)> x_server_accepts;
+    std::function<bool(const QByteArray& display)> wayland_compositor_accepts;
+    std::function<bool()> wayland_plugin_installed; // Qt's, package qt6-wayland
 };
 
-// The line to print, without the program name, when no window can be
-// opened; nothing when the platform the program would use is there, or the
-// user chose a platform other than X11 or Wayland.
-std::optional<std::string> display_problem(const DisplayEnvironment& environment);
+// The probes that ask the X server, the compositor and Qt's plugin folders.
+DisplayProbes system_display_probes();
+
+// The one line to print when the platform cannot be opened: no display
+// named (neither DISPLAY nor WAYLAND_DISPLAY set), the display server
+// refusing the connection, or a Wayland session with neither an X server
+// (XWayland) nor Qt's Wayland plugin. Nothing when a display answers, or when
+// the platform was chosen explicitly (QT_QPA_PLATFORM or -platform), which
+// Qt then opens or reports itself. An X server that answers is enough, as
+// the program then runs on X11 (platform_choice.h). `display_option` is Qt's
+// -display option.
+std::optional<QString> platform_unavailable(const QString& platform_option, const QString& display_option,
+                                            const DisplayProbes& probes = system_display_probes());

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QWindow>
@@ -28,6 +29,28 @@ namespace {
 const QString kLinkHint = QStringLiteral("Open web page with this data");
 
 std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
+
+bool is_enter_without_command_modifiers(const QKeyEvent* key) {
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return enter && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Every rewrite of a box shows its text from the first character, caret at
+// the start and nothing selected, as the designed desktop's edit boxes do.
+// The toolkit would leave the caret at the end and scroll the start of a
+// long value out of the narrow box.
+void rewrite_box(QLineEdit* box, const QString& text) {
+    // The same text again is not written: a screen reader would be told
+    // that the box changed. The caret still goes to the start.
+    if (box->text() != text) box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// The whole text selected with the caret at its start (selected from the
+// end back), so that the box still shows its first characters.
+void select_all_from_start(QLineEdit* box) {
+    box->setSelection(static_cast<int>(box->text().size()), -static_cast<int>(box->text().size()));
+}
 
 bool is_right_button(const QEvent* event) {
     switch (event->type()) {
@@ -72,6 +95,8 @@ TForm1::TForm1(QWidget* parent)
     edits_[index_of(Box::Power)] = ui->Power_UIEdit;
     for (QLineEdit* edit : edits_) edit->installEventFilter(this);
     for (QRadioButton* radio : ui->Panel1->findChildren<QRadioButton*>()) radio->installEventFilter(this);
+    for (QPushButton* button : {ui->Dummy_Compute_UIButton, ui->TOA_UIButton, ui->TOA_over_4_UIButton})
+        button->installEventFilter(this);
 
     connect(ui->TOA_UIButton, &QPushButton::clicked, this, &TForm1::TOA_UIButtonClick);
     connect(ui->TOA_over_4_UIButton, &QPushButton::clicked, this, &TForm1::TOA_over_4_UIButtonClick);
@@ -197,16 +222,7 @@ void TForm1::open_pending_edit_menu() {
 std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
 
 void TForm1::set_text(Box box, const std::string& text) {
-    QLineEdit* edit = edits_[index_of(box)];
-    const QString shown = QString::fromStdString(text);
-    if (edit->text() == shown) {
-        // Writing the same text again would tell a screen reader that the
-        // box changed; only the caret goes where a rewrite puts it.
-        edit->deselect();
-        edit->setCursorPosition(static_cast<int>(shown.size()));
-        return;
-    }
-    edit->setText(shown);
+    rewrite_box(edits_[index_of(box)], QString::fromStdString(text));
 }
 
 bool TForm1::is_checked(Selection button) const {
@@ -236,6 +252,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (const std::optional<Box> box = box_of(watched)) {
         if (event->type() == QEvent::FocusOut && moves_focus_within_window(event)) {
             run_exit_handler(*box);
+        } else if (event->type() == QEvent::FocusIn) {
+            // Keyboard entry selects the whole text; selecting it here, the
+            // box's own select-all (caret at the end) does not follow.
+            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                select_all_from_start(edits_[index_of(*box)]);
         } else if (event->type() == QEvent::KeyPress) {
             return Power_UIEditKeyPress(edits_[index_of(*box)], static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::ContextMenu && !replaying_menu_request_) {
@@ -243,6 +265,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             // the dialog comes first, here, and the menu after it.
             auto* request = static_cast<QContextMenuEvent*>(event);
             if (!raise_context_popup(watched, request)) follow_with_edit_menu(*box, *request);
+            return true;
+        }
+        return false;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        // A focused push button is clicked by Enter as by Space; without
+        // this only a dialog's buttons take Enter.
+        if (event->type() == QEvent::KeyPress &&
+            is_enter_without_command_modifiers(static_cast<QKeyEvent*>(event))) {
+            button->click();
             return true;
         }
         return false;
@@ -273,9 +305,7 @@ bool TForm1::moves_focus_within_window(const QEvent* focus_out) const {
 }
 
 bool TForm1::Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key) {
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (!enter || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
+    if (!is_enter_without_command_modifiers(key)) return false;
     if (const std::optional<Box> box = box_of(sender)) run_exit_handler(*box);
     return true; // the box neither beeps nor inserts anything
 }
@@ -359,7 +389,7 @@ void TForm1::changeEvent(QEvent* event) {
                 // The first focus comes with the window's activation, which
                 // does not select the text as keyboard entry into a box does.
                 activated_once_ = true;
-                if (focusWidget() == ui->Temp_K_UIEdit) ui->Temp_K_UIEdit->selectAll();
+                if (focusWidget() == ui->Temp_K_UIEdit) select_all_from_start(ui->Temp_K_UIEdit);
             }
         }
     }
