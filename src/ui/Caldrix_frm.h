@@ -109,6 +109,7 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     bool activated_once_ = false;
     std::optional<caldrix::Box> box_left_inactive_; // the box that had the focus when the window went inactive
     std::unique_ptr<TAboutBox> AboutBox;     // a window of its own, not a child of this one
+
     // An edit menu request that waits for the window to be active again
     // after the About dialog.
     struct PendingEditMenu {
