@@ -13,7 +13,7 @@ namespace caldrix {
 using Box = Quantity;
 
 class BoxTexts {
-public:
+  public:
     virtual ~BoxTexts() = default;
     // Texts are UTF-8.
     virtual std::string text(Box box) const = 0;
@@ -29,7 +29,7 @@ enum class Selection {
 };
 
 class ComputeSelection {
-public:
+  public:
     virtual ~ComputeSelection() = default;
     virtual bool is_checked(Selection button) const = 0;
 };

@@ -81,11 +81,11 @@ std::string format_scientific(float value, const DecimalSeparator& separator) {
     }
     // digits[count - 1] is the leading digit.
     int exponent = count - 1;
-    constexpr int kSignificant = 18;
-    char kept[kSignificant + 1];
+    constexpr int SIGNIFICANT_DIGITS = 18;
+    char kept[SIGNIFICANT_DIGITS + 1];
     int kept_count = 0;
-    for (int i = count - 1; i >= 0 && kept_count < kSignificant; --i) kept[kept_count++] = digits[i];
-    const int next = count - 1 - kSignificant;
+    for (int i = count - 1; i >= 0 && kept_count < SIGNIFICANT_DIGITS; --i) kept[kept_count++] = digits[i];
+    const int next = count - 1 - SIGNIFICANT_DIGITS;
     if (next >= 0 && digits[next] >= '5') {
         int i = kept_count - 1;
         while (i >= 0 && kept[i] == '9') kept[i--] = '0';
@@ -126,7 +126,7 @@ DecimalSeparator user_decimal_separator() {
     const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) return {};
     const char* decimal_point = nl_langinfo_l(RADIXCHAR, locale);
-    const DecimalSeparator separator =
+    DecimalSeparator separator =
         DecimalSeparator::from_locale_text(decimal_point != nullptr ? decimal_point : "");
     freelocale(locale);
     return separator;

@@ -14,7 +14,7 @@ namespace caldrix {
 // The one character that separates integer and fraction digits, held as
 // UTF-8. Defaults to ".".
 class DecimalSeparator {
-public:
+  public:
     DecimalSeparator() = default;
 
     // The separator a locale's decimal point gives: that text when it is
@@ -24,7 +24,7 @@ public:
     std::string_view text() const { return text_; }
     friend bool operator==(const DecimalSeparator&, const DecimalSeparator&) = default;
 
-private:
+  private:
     explicit DecimalSeparator(std::string_view text) : text_(text) {}
     std::string text_ = ".";
 };

@@ -26,7 +26,7 @@ using caldrix::Selection;
 
 namespace {
 
-const QString kLinkHint = QStringLiteral("Open web page with this data");
+const QString LINK_HINT = QStringLiteral("Open web page with this data");
 
 std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
 
@@ -101,7 +101,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->TOA_UIButton, &QPushButton::clicked, this, &TForm1::TOA_UIButtonClick);
     connect(ui->TOA_over_4_UIButton, &QPushButton::clicked, this, &TForm1::TOA_over_4_UIButtonClick);
     for (LinkLabel* link : {ui->TOA_UILabel, ui->Label23}) {
-        link->setHint(kLinkHint);
+        link->set_hint(LINK_HINT);
         connect(link, &LinkLabel::clicked, this, &TForm1::TOA_UILabelClick);
     }
 

@@ -9,8 +9,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     // delay differs from the 500 ms wanted here.
     setMouseTracking(true);
     hint_timer_.setSingleShot(true);
-    hint_timer_.setInterval(kHintDelayMs);
-    connect(&hint_timer_, &QTimer::timeout, this, &LinkLabel::showHint);
+    hint_timer_.setInterval(HINT_DELAY_MS);
+    connect(&hint_timer_, &QTimer::timeout, this, &LinkLabel::show_hint);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -83,7 +83,7 @@ void LinkLabel::cancel_hint() {
     }
 }
 
-void LinkLabel::showHint() {
+void LinkLabel::show_hint() {
     if (hint_.isEmpty() || !window()->isActiveWindow()) return; // only in the foreground
-    QToolTip::showText(QCursor::pos(), hint_, this, rect(), kHintDurationMs);
+    QToolTip::showText(QCursor::pos(), hint_, this, rect(), HINT_DURATION_MS);
 }

@@ -14,10 +14,10 @@ class LinkLabel : public QLabel {
   public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
-    static constexpr int kHintDelayMs = 500;
-    static constexpr int kHintDurationMs = 2500;
+    static constexpr int HINT_DELAY_MS = 500;
+    static constexpr int HINT_DURATION_MS = 2500;
 
-    void setHint(const QString& hint) { hint_ = hint; }
+    void set_hint(const QString& hint) { hint_ = hint; }
     QString hint() const { return hint_; }
 
     // What a click does, for a screen reader's default action.
@@ -39,7 +39,7 @@ class LinkLabel : public QLabel {
 
   private:
     void wait_for_rest(QPoint pointer);
-    void showHint();
+    void show_hint();
     void cancel_hint();
 
     QString hint_;

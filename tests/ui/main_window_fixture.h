@@ -30,8 +30,9 @@ class MainWindowFixture {
         if (widget == nullptr) {
             // A misspelt name fails the test with the name; the rest of the
             // test runs on a stand-in instead of a null pointer.
-            QTest::qFail(qPrintable(QStringLiteral("the window has no control named %1").arg(QLatin1String(name))),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("the window has no control named %1").arg(QLatin1String(name))),
+                __FILE__, __LINE__);
             auto stand_in = std::make_unique<T>();
             widget = stand_in.get();
             stand_ins_.push_back(std::move(stand_in));
