@@ -1,0 +1,48 @@
+// caldrix-cli: the window's calculator for scripts, tables and sweeps.
+#include "arguments.h"
+#include "table_stream.h"
+#include "usage_error.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <thread>
+#include <unistd.h>
+
+using namespace caldrix;
+using namespace caldrix::cli;
+
+namespace {
+
+// 0: every cell has a value; 1: some cell is empty, or the output could not
+// be written; 2: the command line is refused, and nothing is written.
+enum ExitStatus { ALL_COMPUTED = 0, EMPTY_CELLS = 1, USAGE = 2 };
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::optional<Request> request;
+    try {
+        request = parse_arguments(argc, argv, std::cout, user_decimal_separator());
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "caldrix-cli: %s\n", error.what());
+        return USAGE;
+    }
+    if (!request) return ALL_COMPUTED; // --help or --version
+    std::cout.flush();
+
+    const Table table(request->inputs);
+    for (const std::string& note : table.rule_notes())
+        std::fprintf(stderr, "caldrix-cli: %s\n", note.c_str());
+
+    const StreamSettings settings{.notation = request->notation,
+                                  .decimal_point = request->decimal_point,
+                                  .threads = std::thread::hardware_concurrency() > 1 ? 2U : 1U};
+    const auto format = make_table_format(request->format, request->decimal_point);
+    const StreamResult result = stream_table(table, *format, settings, STDOUT_FILENO, stderr);
+    if (result.write_error != 0) {
+        std::fprintf(stderr, "caldrix-cli: cannot write the output: %s\n", std::strerror(result.write_error));
+        return EMPTY_CELLS;
+    }
+    return result.rows_with_empty_cells == 0 ? ALL_COMPUTED : EMPTY_CELLS;
+}
