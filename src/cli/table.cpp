@@ -74,14 +74,16 @@ std::string empty_cells_note(std::uint64_t number, const Table& table, const Row
         note += cells.present[column] ? cells.text[column] : std::string_view("?");
     }
     note += "): ";
-    std::size_t empty = 0;
+    std::vector<std::string_view> empty;
     for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
-        if (cells.present[i]) continue;
-        if (empty++ != 0) note += " and ";
-        note += COLUMN_WORDS[i];
+        if (!cells.present[i]) empty.push_back(COLUMN_WORDS[i]);
     }
-    note += empty == 1 ? " cannot be computed, its cell is left empty"
-                       : " cannot be computed, their cells are left empty";
+    for (std::size_t i = 0; i < empty.size(); ++i) {
+        if (i != 0) note += i + 1 == empty.size() ? " and " : ", ";
+        note += empty[i];
+    }
+    note += empty.size() == 1 ? " cannot be computed, its cell is left empty"
+                              : " cannot be computed, their cells are left empty";
     return note;
 }
 
