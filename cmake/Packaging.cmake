@@ -14,8 +14,6 @@ if(NOT TARGET caldrix)
   return() # a build without the window has nothing to install
 endif()
 
-include(${PROJECT_SOURCE_DIR}/resources/AppIcon.cmake)
-
 install(TARGETS caldrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
