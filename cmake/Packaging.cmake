@@ -46,4 +46,19 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, hicolor-icon-theme")
 
+# Two packages from one build: caldrix, the window, with every file installed
+# without a component; and caldrix-cli, the command-line program alone, which
+# needs neither Qt nor a desktop.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL caldrix cli)
+set(CPACK_DEBIAN_CALDRIX_PACKAGE_NAME caldrix)
+set(CPACK_COMPONENT_CALDRIX_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_CLI_PACKAGE_NAME caldrix-cli)
+set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "") # only the C and C++ libraries, which dpkg-shlibdeps finds
+set(CPACK_COMPONENT_CLI_DESCRIPTION
+    "caldrix-cli solves the same energy balance as the window of caldrix, with the
+same digits, for scripts, tables and sweeps: give two of power, albedo and a
+temperature, as numbers or ranges, and it writes the third for every row as
+text, CSV, TSV, JSON or Markdown.")
+
 include(CPack)
