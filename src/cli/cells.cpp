@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace caldrix::cli {
@@ -36,22 +37,34 @@ std::size_t two_decimals(float value, const DecimalSeparator& separator, char* o
     const double magnitude = std::fabs(static_cast<double>(value));
     if (!(magnitude < 16777216.0)) return format_number(value, separator).copy(out, 63);
     const auto thousandths = static_cast<std::uint64_t>(magnitude * 1000.0);
-    const std::uint64_t hundredths = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
-    std::uint64_t integer_part = hundredths / 100;
+    // Below 2^24 * 100 + 1: fits 32 bits.
+    const auto hundredths = static_cast<std::uint32_t>(thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0));
+    std::uint32_t integer_part = hundredths / 100;
 
+    // Two digits at a time, from the right.
+    static constexpr char PAIRS[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char digits[16];
     char* first = digits + sizeof digits;
-    do {
-        *--first = static_cast<char>('0' + integer_part % 10);
-        integer_part /= 10;
-    } while (integer_part != 0);
+    while (integer_part >= 100) {
+        first -= 2;
+        std::memcpy(first, PAIRS + 2 * (integer_part % 100), 2);
+        integer_part /= 100;
+    }
+    if (integer_part >= 10) {
+        first -= 2;
+        std::memcpy(first, PAIRS + 2 * integer_part, 2);
+    } else {
+        *--first = static_cast<char>('0' + integer_part);
+    }
     char* end = out;
     if (std::signbit(value) && hundredths != 0) *end++ = '-';
     end = std::copy(first, digits + sizeof digits, end);
     end = std::copy(separator.text().begin(), separator.text().end(), end);
-    *end++ = static_cast<char>('0' + hundredths % 100 / 10);
-    *end++ = static_cast<char>('0' + hundredths % 10);
-    return static_cast<std::size_t>(end - out);
+    std::memcpy(end, PAIRS + 2 * (hundredths % 100), 2);
+    return static_cast<std::size_t>(end + 2 - out);
 }
 
 std::string shortest_text(float value, const DecimalSeparator& separator) {

@@ -22,10 +22,9 @@ std::size_t column_of(Quantity quantity) {
 
 Table::Table(std::array<Input, 2> inputs) : inputs_(std::move(inputs)) {}
 
-SolvedRow Table::solve(std::uint64_t index) const {
-    const std::uint64_t inner_count = inputs_[1].sweep.count;
-    return solve_single({inputs_[0].quantity, inputs_[0].sweep.value(index / inner_count)},
-                        {inputs_[1].quantity, inputs_[1].sweep.value(index % inner_count)});
+SolvedRow Table::solve(std::uint64_t outer, std::uint64_t inner) const {
+    return solve_single({inputs_[0].quantity, inputs_[0].sweep.value(outer)},
+                        {inputs_[1].quantity, inputs_[1].sweep.value(inner)});
 }
 
 std::vector<std::string> Table::rule_notes() const {

@@ -32,7 +32,12 @@ class Table {
     std::uint64_t row_count() const { return inputs_[0].sweep.count * inputs_[1].sweep.count; }
     Quantity solved() const { return solved_quantity(inputs_[0].quantity, inputs_[1].quantity); }
 
-    SolvedRow solve(std::uint64_t index) const;
+    // Row `index`, counted from 0, or the row of the outer input's value
+    // `outer` and the inner one's `inner`.
+    SolvedRow solve(std::uint64_t index) const {
+        return solve(index / inputs_[1].sweep.count, index % inputs_[1].sweep.count);
+    }
+    SolvedRow solve(std::uint64_t outer, std::uint64_t inner) const;
 
     // One note per input whose values a commit rule changed: a power below 0
     // stored as 0, an albedo outside 0..100 clamped. Empty when none did.

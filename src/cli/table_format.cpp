@@ -1,6 +1,7 @@
 #include "table_format.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace caldrix::cli {
 
@@ -22,6 +23,17 @@ void pad_left(std::string& out, std::string_view text, std::size_t width) {
     out += text;
 }
 
+// Numbers are ASCII but for the decimal point, which may take up to four
+// bytes for its one column.
+char* pad_left(char* out, std::string_view text, std::size_t width) {
+    const std::size_t used = display_width(text);
+    if (used < width) {
+        std::memset(out, ' ', width - used);
+        out += width - used;
+    }
+    return put(out, text);
+}
+
 // Aligned columns, numbers right-aligned under their labels. A number wider
 // than its column (1E18 and up) pushes the rest of its row to the right.
 class TextFormat final : public TableFormat {
@@ -36,12 +48,13 @@ class TextFormat final : public TableFormat {
         }
         out += '\n';
     }
-    void row(std::string& out, const RowCells& cells, std::uint64_t) const override {
+    char* row(char* out, const RowCells& cells, std::uint64_t) const override {
         for (std::size_t i = 0; i < cells.text.size(); ++i) {
-            if (i != 0) out += GAP;
-            pad_left(out, cells.present[i] ? cells.text[i] : std::string_view(), WIDTH);
+            if (i != 0) out = put(out, GAP);
+            out = pad_left(out, cells.present[i] ? cells.text[i] : std::string_view(), WIDTH);
         }
-        out += '\n';
+        *out++ = '\n';
+        return out;
     }
     void end(std::string&) const override {}
 };
@@ -60,12 +73,13 @@ class DelimitedFormat final : public TableFormat {
         }
         out += '\n';
     }
-    void row(std::string& out, const RowCells& cells, std::uint64_t) const override {
+    char* row(char* out, const RowCells& cells, std::uint64_t) const override {
         for (std::size_t i = 0; i < cells.text.size(); ++i) {
-            if (i != 0) out += delimiter_;
-            if (cells.present[i]) out += cells.text[i];
+            if (i != 0) *out++ = delimiter_;
+            if (cells.present[i]) out = put(out, cells.text[i]);
         }
-        out += '\n';
+        *out++ = '\n';
+        return out;
     }
     void end(std::string&) const override {}
 
@@ -78,17 +92,20 @@ class DelimitedFormat final : public TableFormat {
 class JsonFormat final : public TableFormat {
   public:
     void begin(std::string& out) const override { out += "["; }
-    void row(std::string& out, const RowCells& cells, std::uint64_t index) const override {
-        out += index == 0 ? "\n  {" : ",\n  {";
+    char* row(char* out, const RowCells& cells, std::uint64_t index) const override {
+        out = put(out, index == 0 ? "\n  {" : ",\n  {");
         for (std::size_t i = 0; i < cells.text.size(); ++i) {
-            if (i != 0) out += ", ";
-            out += '"';
-            out += COLUMN_NAMES[i];
-            out += "\": ";
-            out += cells.present[i] ? cells.text[i] : std::string_view("null");
+            out = put(out, KEYS[i]);
+            out = put(out, cells.present[i] ? cells.text[i] : std::string_view("null"));
         }
-        out += '}';
+        *out++ = '}';
+        return out;
     }
+
+  private:
+    static constexpr std::array<std::string_view, 5> KEYS{
+        "\"power_w_m2\": ", ", \"albedo_percent\": ", ", \"kelvin\": ", ", \"celsius\": ",
+        ", \"fahrenheit\": "};
     void end(std::string& out) const override { out += "\n]\n"; }
 };
 
@@ -108,26 +125,24 @@ class MarkdownFormat final : public TableFormat {
         for (std::size_t i = 0; i < LABELS.size(); ++i) out += "|---:";
         out += "|\n";
     }
-    void row(std::string& out, const RowCells& cells, std::uint64_t) const override {
+    char* row(char* out, const RowCells& cells, std::uint64_t) const override {
         for (std::size_t i = 0; i < cells.text.size(); ++i) {
-            out += "| ";
-            if (cells.present[i]) append_cell(out, cells.text[i]);
-            out += ' ';
+            out = put(out, "| ");
+            if (cells.present[i]) out = put_cell(out, cells.text[i]);
+            *out++ = ' ';
         }
-        out += "|\n";
+        return put(out, "|\n");
     }
     void end(std::string&) const override {}
 
   private:
-    void append_cell(std::string& out, std::string_view text) const {
-        if (!escape_) {
-            out += text;
-            return;
-        }
+    char* put_cell(char* out, std::string_view text) const {
+        if (!escape_) return put(out, text);
         for (const char c : text) {
-            if (c == '|') out += '\\';
-            out += c;
+            if (c == '|') *out++ = '\\';
+            *out++ = c;
         }
+        return out;
     }
 
     bool escape_;

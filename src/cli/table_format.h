@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cells.h"
+#include "text_buffer.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +30,9 @@ class TableFormat {
   public:
     virtual ~TableFormat() = default;
     virtual void begin(std::string& out) const = 0;
-    // `index` counts rows from 0.
-    virtual void row(std::string& out, const RowCells& cells, std::uint64_t index) const = 0;
+    // Writes one row at `out`, within TextBuffer::ROW_ROOM bytes, and
+    // returns its end. `index` counts rows from 0.
+    virtual char* row(char* out, const RowCells& cells, std::uint64_t index) const = 0;
     virtual void end(std::string& out) const = 0;
 };
 

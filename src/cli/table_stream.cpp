@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint64_t BLOCK_ROWS = 4096;
 
 struct Block {
-    std::string text;
+    TextBuffer text;
     std::uint64_t rows_with_empty_cells = 0;
     std::vector<std::string> notes; // the first MAX_NAMED_ROWS only
 };
@@ -34,10 +34,19 @@ class BlockWriter {
         block.text.clear();
         block.notes.clear();
         block.rows_with_empty_cells = 0;
+        // The outer and inner value of each row are counted along rather
+        // than divided out of the row's index.
+        const std::uint64_t inner_count = table_.inputs()[1].sweep.count;
+        std::uint64_t outer = begin / inner_count;
+        std::uint64_t inner = begin % inner_count;
         for (std::uint64_t index = begin; index < end; ++index) {
-            const SolvedRow row = table_.solve(index);
+            const SolvedRow row = table_.solve(outer, inner);
+            if (++inner == inner_count) {
+                inner = 0;
+                ++outer;
+            }
             const RowCells cells = cells_of(row, cells_);
-            format_.row(block.text, cells, index);
+            block.text.row_end(format_.row(block.text.row_start(), cells, index));
             if (row.faulted) {
                 if (block.notes.size() < MAX_NAMED_ROWS) {
                     block.notes.push_back(empty_cells_note(index + 1, table_, cells));
@@ -74,7 +83,7 @@ class Output {
 
     // The block's rows, then its notes, so that each note follows its row.
     void write(const Block& block) {
-        write(block.text);
+        write(block.text.view());
         for (const std::string& note : block.notes) {
             if (named_++ < MAX_NAMED_ROWS) std::fprintf(notes_, "caldrix-cli: %s\n", note.c_str());
         }
