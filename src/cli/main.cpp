@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sched.h>
 #include <thread>
 #include <unistd.h>
 
@@ -17,6 +18,14 @@ namespace {
 // 0: every cell has a value; 1: some cell is empty, or the output could not
 // be written; 2: the command line is refused, and nothing is written.
 enum ExitStatus { ALL_COMPUTED = 0, EMPTY_CELLS = 1, USAGE = 2 };
+
+// The processors this process may run on: a second thread only helps when
+// there are two.
+unsigned usable_processors() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
 
 } // namespace
 
@@ -37,7 +46,7 @@ int main(int argc, char* argv[]) {
 
     const StreamSettings settings{.notation = request->notation,
                                   .decimal_point = request->decimal_point,
-                                  .threads = std::thread::hardware_concurrency() > 1 ? 2U : 1U};
+                                  .threads = usable_processors() > 1 ? 2U : 1U};
     const auto format = make_table_format(request->format, request->decimal_point);
     const StreamResult result = stream_table(table, *format, settings, STDOUT_FILENO, stderr);
     if (result.write_error != 0) {

@@ -42,6 +42,7 @@ class TextBuffer {
 
 // Copies `text` to `out` and returns the end of the copy.
 inline char* put(char* out, std::string_view text) {
+    if (text.empty()) return out; // an empty view may hold no pointer at all
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
