@@ -7,7 +7,6 @@
 # under ":/icons/hicolor/<size>/apps/", where main() picks up every size. Call it from the folder that makes
 # <target>: the drawing rules must live where their outputs are used.
 
-set(CALDRIX_APP_ID io.github.caldrix.Caldrix)
 set(CALDRIX_ICON_SVG ${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.svg)
 set(CALDRIX_ICON_SIZES 16 24 32 48 64 128 256)
 set(CALDRIX_WINDOW_ICON_SIZES 16 32 48 64)
