@@ -74,7 +74,7 @@ Format format_named(const std::string& name) {
 // One character that cannot be taken for a digit, a sign, an exponent or
 // the end of a field or line.
 DecimalSeparator decimal_point_named(const std::string& text) {
-    const DecimalSeparator separator = DecimalSeparator::from_locale_text(text);
+    DecimalSeparator separator = DecimalSeparator::from_locale_text(text);
     const bool one_character = separator.text() == text;
     const bool plain = text.size() != 1 || (text[0] > ' ' && text[0] != 0x7F &&
                                             !std::isdigit(static_cast<unsigned char>(text[0])) &&
@@ -155,6 +155,7 @@ std::optional<Request> parse_arguments(int argc, const char* const argv[], std::
 
     const std::vector<std::string> arguments = join_negative_numbers(argc, argv);
     std::vector<const char*> pointers;
+    pointers.reserve(arguments.size());
     for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
     try {
         app.parse(static_cast<int>(pointers.size()), pointers.data());

@@ -50,12 +50,12 @@ std::size_t two_decimals(float value, const DecimalSeparator& separator, char* o
     char* first = digits + sizeof digits;
     while (integer_part >= 100) {
         first -= 2;
-        std::memcpy(first, PAIRS + 2 * (integer_part % 100), 2);
+        std::memcpy(first, PAIRS + std::size_t{2} * (integer_part % 100), 2);
         integer_part /= 100;
     }
     if (integer_part >= 10) {
         first -= 2;
-        std::memcpy(first, PAIRS + 2 * integer_part, 2);
+        std::memcpy(first, PAIRS + std::size_t{2} * integer_part, 2);
     } else {
         *--first = static_cast<char>('0' + integer_part);
     }
@@ -63,7 +63,7 @@ std::size_t two_decimals(float value, const DecimalSeparator& separator, char* o
     if (std::signbit(value) && hundredths != 0) *end++ = '-';
     end = std::copy(first, digits + sizeof digits, end);
     end = std::copy(separator.text().begin(), separator.text().end(), end);
-    std::memcpy(end, PAIRS + 2 * (hundredths % 100), 2);
+    std::memcpy(end, PAIRS + std::size_t{2} * (hundredths % 100), 2);
     return static_cast<std::size_t>(end + 2 - out);
 }
 

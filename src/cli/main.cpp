@@ -17,7 +17,7 @@ namespace {
 
 // 0: every cell has a value; 1: some cell is empty, or the output could not
 // be written; 2: the command line is refused, and nothing is written.
-enum ExitStatus { ALL_COMPUTED = 0, EMPTY_CELLS = 1, USAGE = 2 };
+enum ExitStatus { AllComputed = 0, EmptyCells = 1, Usage = 2 };
 
 // The processors this process may run on: a second thread only helps when
 // there are two.
@@ -35,9 +35,9 @@ int main(int argc, char* argv[]) {
         request = parse_arguments(argc, argv, std::cout, user_decimal_separator());
     } catch (const UsageError& error) {
         std::fprintf(stderr, "caldrix-cli: %s\n", error.what());
-        return USAGE;
+        return Usage;
     }
-    if (!request) return ALL_COMPUTED; // --help or --version
+    if (!request) return AllComputed; // --help or --version
     std::cout.flush();
 
     const Table table(request->inputs);
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     const StreamResult result = stream_table(table, *format, settings, STDOUT_FILENO, stderr);
     if (result.write_error != 0) {
         std::fprintf(stderr, "caldrix-cli: cannot write the output: %s\n", std::strerror(result.write_error));
-        return EMPTY_CELLS;
+        return EmptyCells;
     }
-    return result.rows_with_empty_cells == 0 ? ALL_COMPUTED : EMPTY_CELLS;
+    return result.rows_with_empty_cells == 0 ? AllComputed : EmptyCells;
 }

@@ -130,19 +130,19 @@ void stream_with_helper(const Table& table, const TableFormat& format, const Str
     std::array<Block, 2> helper_blocks;
     // Counting, not binary: the release that wakes a stopped helper may come on
     // top of a permit it never took.
-    std::array<std::counting_semaphore<4>, 2> free_{std::counting_semaphore<4>(1),
-                                                    std::counting_semaphore<4>(1)};
-    std::array<std::counting_semaphore<4>, 2> filled{std::counting_semaphore<4>(0),
-                                                     std::counting_semaphore<4>(0)};
+    std::array<std::counting_semaphore<4>, 2> free_buffers{std::counting_semaphore<4>(1),
+                                                           std::counting_semaphore<4>(1)};
+    std::array<std::counting_semaphore<4>, 2> filled_buffers{std::counting_semaphore<4>(0),
+                                                             std::counting_semaphore<4>(0)};
     std::atomic<bool> stop{false};
 
     std::thread helper([&] {
         BlockWriter writer(table, format, settings);
         for (std::uint64_t b = 1, turn = 0; b < blocks; b += 2, turn ^= 1) {
-            free_[turn].acquire();
+            free_buffers[turn].acquire();
             if (stop.load()) return;
             writer.fill(helper_blocks[turn], b * BLOCK_ROWS, block_end(b, rows));
-            filled[turn].release();
+            filled_buffers[turn].release();
         }
     });
 
@@ -152,14 +152,14 @@ void stream_with_helper(const Table& table, const TableFormat& format, const Str
         writer.fill(block, b * BLOCK_ROWS, block_end(b, rows));
         output.write(block);
         if (b + 1 == blocks || output.failed()) break;
-        filled[turn].acquire();
+        filled_buffers[turn].acquire();
         output.write(helper_blocks[turn]);
-        free_[turn].release();
+        free_buffers[turn].release();
     }
     // A failed write leaves the helper waiting for a free buffer, or about to.
     stop.store(true);
-    free_[0].release();
-    free_[1].release();
+    free_buffers[0].release();
+    free_buffers[1].release();
     helper.join();
 }
 

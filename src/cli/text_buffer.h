@@ -27,7 +27,7 @@ class TextBuffer {
 
   private:
     void grow() {
-        const std::size_t capacity = capacity_ == 0 ? 256 * 1024 : 2 * capacity_;
+        const std::size_t capacity = capacity_ == 0 ? std::size_t{256} * 1024 : 2 * capacity_;
         // Uninitialised: pages not yet written take no memory.
         std::unique_ptr<char[]> data(new char[capacity]);
         if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
