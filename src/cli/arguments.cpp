@@ -33,8 +33,10 @@ constexpr const char* DESCRIPTION =
     "START:STOP:STEP, which gives one row per value (two ranges give every\n"
     "combination, the first outermost). Numbers use \".\" as the decimal point.";
 
-constexpr const char* EPILOG = "Exit status: 0 when every cell has a value, 1 when some row has a cell that\n"
-                               "cannot be computed (it is left empty), 2 for a command line that is refused.";
+constexpr const char* EPILOG =
+    "Exit status: 0 when every cell has a value; 1 when some cell cannot be computed\n"
+    "(it is left empty and the row is named on standard error) or the output\n"
+    "cannot be written; 2 for a command line that is refused.";
 
 bool is_quantity_option(std::string_view argument) {
     for (const QuantityOption& option : QUANTITY_OPTIONS) {
