@@ -66,7 +66,7 @@ class RandomInputs {
             static const std::array<const char*, 24> special{
                 "0",     "-0",     "100",  "100.004", "99.995", "-0.004", "1e32", "3e38",
                 "-3e38", "3.4e38", "2e38", "1e-45",   "2.675",  "12.125", " 7 ",  "+.5",
-                "5.",    "1e",     "-.",   "1E+2",    "288",    "-273",  "1e39", "-4e38"};
+                "5.",    "1e",     "-.",   "1E+2",    "288",    "-273",   "1e39", "-4e38"};
             return special[below(special.size())];
         }
         case 1: // any float, as its shortest text
