@@ -20,8 +20,9 @@ struct SolvedRow {
     bool has(Quantity quantity) const { return (assigned & StepOutcome::bit(quantity)) != 0; }
 };
 
-// The quantity solved for when `a` and `b` are given: the temperature when
-// neither is one, otherwise whichever of power and albedo is missing.
+// The quantity solved for when `a` and `b` are given: the temperature (as
+// Temp_K, which stands for all three scales) when neither is one, otherwise
+// whichever of power and albedo is missing.
 // Precondition: a and b are not the same quantity and not both temperatures.
 Quantity solved_quantity(Quantity a, Quantity b);
 
