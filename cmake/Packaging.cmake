@@ -122,6 +122,7 @@ set(CPACK_DEBIAN_CALDRIX_PACKAGE_NAME caldrix)
 set(CPACK_COMPONENT_CALDRIX_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME caldrix-cli)
 set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "") # only the C and C++ libraries, which dpkg-shlibdeps finds
+set(CPACK_DEBIAN_CLI_PACKAGE_RECOMMENDS "") # nothing of the desktop
 set(CPACK_COMPONENT_CLI_DESCRIPTION
     "caldrix-cli solves the same energy balance as the window of caldrix, with the
 same digits, for scripts, tables and sweeps: give two of power, albedo and a
