@@ -2,7 +2,8 @@
 # Debian package.
 #
 #   cmake --install <build> --prefix <prefix>        program, launcher entry, icons, metadata,
-#                                                    manual page, copyright and changelog
+#                                                    manual page, copyright and changelog; the
+#                                                    same for caldrix-cli
 #   cpack --config <build>/CPackConfig.cmake         the .deb (tools/package)
 #
 # Everything goes to the standard directories of a freedesktop desktop, so the
@@ -55,8 +56,12 @@ function(caldrix_install_program target)
   endif()" ${component})
 endfunction()
 
+# caldrix-cli needs no window: it is installed by every build.
+caldrix_install_program(caldrix-cli COMPONENT cli)
+caldrix_install_package_docs(caldrix-cli COMPONENT cli)
+
 if(NOT TARGET caldrix)
-  return() # a build without the window has nothing to install
+  return() # a build without the window has nothing else to install
 endif()
 
 caldrix_install_program(caldrix)
@@ -107,5 +112,21 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, hicolor-icon-theme")
 # Native on a Wayland session without XWayland; with an X server it runs on X11.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+# Two packages from one build: caldrix, the window, with every file installed
+# without a component; and caldrix-cli, the command-line program alone, which
+# needs neither Qt nor a desktop.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL caldrix cli)
+set(CPACK_DEBIAN_CALDRIX_PACKAGE_NAME caldrix)
+set(CPACK_COMPONENT_CALDRIX_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_CLI_PACKAGE_NAME caldrix-cli)
+set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "") # only the C and C++ libraries, which dpkg-shlibdeps finds
+set(CPACK_DEBIAN_CLI_PACKAGE_RECOMMENDS "") # nothing of the desktop
+set(CPACK_COMPONENT_CLI_DESCRIPTION
+    "caldrix-cli solves the same energy balance as the window of caldrix, with the
+same digits, for scripts, tables and sweeps: give two of power, albedo and a
+temperature, as numbers or ranges, and it writes the third for every row as
+text, CSV, TSV, JSON or Markdown.")
 
 include(CPack)

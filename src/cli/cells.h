@@ -1,0 +1,60 @@
+// The texts of a table row's five cells.
+#pragma once
+
+#include "number_text.h"
+#include "quantity.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace caldrix::cli {
+
+// The columns of every format, in this order.
+inline constexpr std::array<Quantity, 5> COLUMNS{Quantity::Power, Quantity::Albedo, Quantity::Temp_K,
+                                                 Quantity::Temp_C, Quantity::Temp_F};
+
+// One row: a text per column; an empty cell has no text.
+struct RowCells {
+    std::array<std::string_view, 5> text;
+    std::array<bool, 5> present{};
+};
+
+enum class Notation {
+    TwoDecimals, // the window's texts: format_number
+    Shortest,    // the shortest text that reads back to the same float
+};
+
+// Writes the cells of one row after another. A column whose float is the
+// same as in the previous row reuses its text, which in a sweep is most
+// cells: the fixed input, and the outer range's value over a whole inner
+// range. The returned views live until the next call for the same column.
+class CellWriter {
+  public:
+    CellWriter(Notation notation, DecimalSeparator separator);
+
+    std::string_view text(std::size_t column, float value);
+
+  private:
+    // Long enough for any float's text with a separator of up to 4 bytes.
+    using Text = std::array<char, 64>;
+
+    Notation notation_;
+    DecimalSeparator separator_;
+    std::array<std::uint32_t, 5> last_bits_{};
+    std::array<bool, 5> cached_{};
+    std::array<Text, 5> texts_{};
+    std::array<std::size_t, 5> sizes_{};
+};
+
+// The same text as format_number, written into `out` (at least 64 bytes)
+// faster for the values a table holds most (below 2^24 in magnitude).
+// Returns the text's length.
+std::size_t two_decimals(float value, const DecimalSeparator& separator, char* out);
+
+// The shortest decimal text that reads back to the same float, with
+// `separator` as its decimal point ("1e+32", "557.2563", "-0").
+std::string shortest_text(float value, const DecimalSeparator& separator);
+
+} // namespace caldrix::cli

@@ -1,0 +1,57 @@
+// caldrix-cli: the window's calculator for scripts, tables and sweeps.
+#include "arguments.h"
+#include "table_stream.h"
+#include "usage_error.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sched.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace caldrix;
+using namespace caldrix::cli;
+
+namespace {
+
+// 0: every cell has a value; 1: some cell is empty, or the output could not
+// be written; 2: the command line is refused, and nothing is written.
+enum ExitStatus { AllComputed = 0, EmptyCells = 1, Usage = 2 };
+
+// The processors this process may run on: a second thread only helps when
+// there are two.
+unsigned usable_processors() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::optional<Request> request;
+    try {
+        request = parse_arguments(argc, argv, std::cout, user_decimal_separator());
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "caldrix-cli: %s\n", error.what());
+        return Usage;
+    }
+    if (!request) return AllComputed; // --help or --version
+    std::cout.flush();
+
+    const Table table(request->inputs);
+    for (const std::string& note : table.rule_notes())
+        std::fprintf(stderr, "caldrix-cli: %s\n", note.c_str());
+
+    const StreamSettings settings{.notation = request->notation,
+                                  .decimal_point = request->decimal_point,
+                                  .threads = usable_processors() > 1 ? 2U : 1U};
+    const auto format = make_table_format(request->format, request->decimal_point);
+    const StreamResult result = stream_table(table, *format, settings, STDOUT_FILENO, stderr);
+    if (result.write_error != 0) {
+        std::fprintf(stderr, "caldrix-cli: cannot write the output: %s\n", std::strerror(result.write_error));
+        return EmptyCells;
+    }
+    return result.rows_with_empty_cells == 0 ? AllComputed : EmptyCells;
+}

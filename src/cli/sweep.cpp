@@ -1,0 +1,65 @@
+#include "sweep.h"
+
+#include "number_text.h"
+#include "usage_error.h"
+
+#include <cmath>
+#include <string>
+
+namespace caldrix::cli {
+
+namespace {
+
+Extended number(std::string_view text, const char* what) {
+    const std::optional<Extended> value = parse_number(text, DecimalSeparator());
+    if (!value) {
+        throw UsageError(std::string(what) + "\"" + std::string(text) + "\" is not a number");
+    }
+    return *value;
+}
+
+bool fits_float(Extended value) { return !std::isinf(static_cast<float>(value)); }
+
+// A millionth of a step: how far STOP may lie before the last step and still
+// count as reached.
+constexpr Extended STOP_TOLERANCE = 1e-6L;
+
+} // namespace
+
+Sweep parse_sweep(std::string_view text) {
+    Sweep sweep;
+    const std::size_t first_colon = text.find(':');
+    if (first_colon == std::string_view::npos) {
+        sweep.start = number(text, "");
+        if (!fits_float(sweep.start)) throw UsageError("is beyond the float range (about 3.4E38)");
+        return sweep;
+    }
+    const std::size_t second_colon = text.find(':', first_colon + 1);
+    if (second_colon == std::string_view::npos ||
+        text.find(':', second_colon + 1) != std::string_view::npos) {
+        throw UsageError("a range is START:STOP:STEP, three numbers");
+    }
+    sweep.is_range = true;
+    sweep.start = number(text.substr(0, first_colon), "START ");
+    const Extended stop = number(text.substr(first_colon + 1, second_colon - first_colon - 1), "STOP ");
+    sweep.step = number(text.substr(second_colon + 1), "STEP ");
+    if (sweep.step == 0) throw UsageError("the range's STEP is zero");
+
+    const Extended steps = (stop - sweep.start) / sweep.step + STOP_TOLERANCE;
+    if (!(steps >= 0)) {
+        throw UsageError(sweep.step > 0 ? "the range's STEP is positive but STOP is below START"
+                                        : "the range's STEP is negative but STOP is above START");
+    }
+    if (!(steps < static_cast<Extended>(MAX_ROWS))) {
+        throw UsageError("the range has more than " + std::to_string(MAX_ROWS) + " values");
+    }
+    sweep.count = static_cast<std::uint64_t>(steps) + 1;
+    // The values run monotonically from the first to the last, and so do
+    // their float roundings.
+    if (!fits_float(sweep.start) || !fits_float(sweep.last())) {
+        throw UsageError("the range goes beyond the float range (about 3.4E38)");
+    }
+    return sweep;
+}
+
+} // namespace caldrix::cli

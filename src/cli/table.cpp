@@ -1,0 +1,89 @@
+#include "table.h"
+
+#include "commit_rules.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace caldrix::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> COLUMN_WORDS{"power", "albedo", "kelvin", "celsius", "fahrenheit"};
+
+std::size_t column_of(Quantity quantity) {
+    for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
+        if (COLUMNS[i] == quantity) return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+Table::Table(std::array<Input, 2> inputs) : inputs_(std::move(inputs)) {}
+
+SolvedRow Table::solve(std::uint64_t outer, std::uint64_t inner) const {
+    return solve_single({inputs_[0].quantity, inputs_[0].sweep.value(outer)},
+                        {inputs_[1].quantity, inputs_[1].sweep.value(inner)});
+}
+
+std::vector<std::string> Table::rule_notes() const {
+    std::vector<std::string> notes;
+    for (const Input& input : inputs_) {
+        if (input.quantity != Quantity::Power && input.quantity != Quantity::Albedo) continue;
+        // The stored values run monotonically from the first to the last, so
+        // a rule changes some value exactly when it changes one of these.
+        const float first = static_cast<float>(input.sweep.start);
+        const float last = static_cast<float>(input.sweep.last());
+        const float low = std::min(first, last);
+        const float high = std::max(first, last);
+        const auto rule = input.quantity == Quantity::Power ? power_rule : albedo_rule;
+        const bool raised = rule(low) > low;
+        const bool lowered = rule(high) < high;
+        if (!raised && !lowered) continue;
+        std::string note = input.option + " " + input.text + ": ";
+        if (input.quantity == Quantity::Power) {
+            note += "a power below 0 is stored as 0";
+        } else if (raised && lowered) {
+            note += "an albedo below 0 is stored as 0, one above 100 as 100";
+        } else {
+            note += raised ? "an albedo below 0 is stored as 0" : "an albedo above 100 is stored as 100";
+        }
+        notes.push_back(note + ", as in the window");
+    }
+    return notes;
+}
+
+RowCells cells_of(const SolvedRow& row, CellWriter& writer) {
+    RowCells cells;
+    for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
+        cells.present[i] = row.has(COLUMNS[i]);
+        if (cells.present[i]) cells.text[i] = writer.text(i, row.values[COLUMNS[i]]);
+    }
+    return cells;
+}
+
+std::string empty_cells_note(std::uint64_t number, const Table& table, const RowCells& cells) {
+    std::string note = "row " + std::to_string(number) + " (";
+    for (std::size_t n = 0; n < table.inputs().size(); ++n) {
+        const std::size_t column = column_of(table.inputs()[n].quantity);
+        if (n != 0) note += ", ";
+        note += COLUMN_WORDS[column];
+        note += ' ';
+        note += cells.present[column] ? cells.text[column] : std::string_view("?");
+    }
+    note += "): ";
+    std::vector<std::string_view> empty;
+    for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
+        if (!cells.present[i]) empty.push_back(COLUMN_WORDS[i]);
+    }
+    for (std::size_t i = 0; i < empty.size(); ++i) {
+        if (i != 0) note += i + 1 == empty.size() ? " and " : ", ";
+        note += empty[i];
+    }
+    note += empty.size() == 1 ? " cannot be computed, its cell is left empty"
+                              : " cannot be computed, their cells are left empty";
+    return note;
+}
+
+} // namespace caldrix::cli

@@ -1,0 +1,171 @@
+#include "table_format.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace caldrix::cli {
+
+namespace {
+
+// Headers for people: the quantity and its unit. The units' characters
+// count one column each when the text is aligned.
+constexpr std::array<std::string_view, 5> LABELS{"power W/m²", "albedo %", "K", "°C", "°F"};
+
+std::size_t display_width(std::string_view text) {
+    // Every byte that does not continue a UTF-8 sequence starts a character.
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void pad_left(std::string& out, std::string_view text, std::size_t width) {
+    const std::size_t used = display_width(text);
+    if (used < width) out.append(width - used, ' ');
+    out += text;
+}
+
+// Numbers are ASCII but for the decimal point, which may take up to four
+// bytes for its one column.
+char* pad_left(char* out, std::string_view text, std::size_t width) {
+    const std::size_t used = display_width(text);
+    if (used < width) {
+        std::memset(out, ' ', width - used);
+        out += width - used;
+    }
+    return put(out, text);
+}
+
+// Aligned columns, numbers right-aligned under their labels. A number wider
+// than its column (1E18 and up) pushes the rest of its row to the right.
+class TextFormat final : public TableFormat {
+  public:
+    static constexpr std::size_t WIDTH = 12;
+    static constexpr std::string_view GAP = "  ";
+
+    void begin(std::string& out) const override {
+        for (std::size_t i = 0; i < LABELS.size(); ++i) {
+            if (i != 0) out += GAP;
+            pad_left(out, LABELS[i], WIDTH);
+        }
+        out += '\n';
+    }
+    char* row(char* out, const RowCells& cells, std::uint64_t) const override {
+        for (std::size_t i = 0; i < cells.text.size(); ++i) {
+            if (i != 0) out = put(out, GAP);
+            out = pad_left(out, cells.present[i] ? cells.text[i] : std::string_view(), WIDTH);
+        }
+        *out++ = '\n';
+        return out;
+    }
+    void end(std::string&) const override {}
+};
+
+// Csv and tsv: a header row of the column names, then one line per row; an
+// empty cell is an empty field. No field ever holds the delimiter, a quote
+// or a line break, so none is quoted.
+class DelimitedFormat final : public TableFormat {
+  public:
+    explicit DelimitedFormat(char delimiter) : delimiter_(delimiter) {}
+
+    void begin(std::string& out) const override {
+        for (std::size_t i = 0; i < COLUMN_NAMES.size(); ++i) {
+            if (i != 0) out += delimiter_;
+            out += COLUMN_NAMES[i];
+        }
+        out += '\n';
+    }
+    char* row(char* out, const RowCells& cells, std::uint64_t) const override {
+        for (std::size_t i = 0; i < cells.text.size(); ++i) {
+            if (i != 0) *out++ = delimiter_;
+            if (cells.present[i]) out = put(out, cells.text[i]);
+        }
+        *out++ = '\n';
+        return out;
+    }
+    void end(std::string&) const override {}
+
+  private:
+    char delimiter_;
+};
+
+// One array of objects, one object per line; an empty cell is null. The
+// cells' texts are JSON numbers as they stand.
+class JsonFormat final : public TableFormat {
+  public:
+    void begin(std::string& out) const override { out += "["; }
+    char* row(char* out, const RowCells& cells, std::uint64_t index) const override {
+        out = put(out, index == 0 ? "\n  {" : ",\n  {");
+        for (std::size_t i = 0; i < cells.text.size(); ++i) {
+            out = put(out, KEYS[i]);
+            out = put(out, cells.present[i] ? cells.text[i] : std::string_view("null"));
+        }
+        *out++ = '}';
+        return out;
+    }
+
+  private:
+    static constexpr std::array<std::string_view, 5> KEYS{
+        "\"power_w_m2\": ", ", \"albedo_percent\": ", ", \"kelvin\": ", ", \"celsius\": ",
+        ", \"fahrenheit\": "};
+    void end(std::string& out) const override { out += "\n]\n"; }
+};
+
+// A pipe table with right-aligned number columns. A decimal point "|" would
+// end a cell, so it is written escaped.
+class MarkdownFormat final : public TableFormat {
+  public:
+    explicit MarkdownFormat(const DecimalSeparator& decimal_point) : escape_(decimal_point.text() == "|") {}
+
+    void begin(std::string& out) const override {
+        for (const std::string_view label : LABELS) {
+            out += "| ";
+            out += label;
+            out += ' ';
+        }
+        out += "|\n";
+        for (std::size_t i = 0; i < LABELS.size(); ++i) out += "|---:";
+        out += "|\n";
+    }
+    char* row(char* out, const RowCells& cells, std::uint64_t) const override {
+        for (std::size_t i = 0; i < cells.text.size(); ++i) {
+            out = put(out, "| ");
+            if (cells.present[i]) out = put_cell(out, cells.text[i]);
+            *out++ = ' ';
+        }
+        return put(out, "|\n");
+    }
+    void end(std::string&) const override {}
+
+  private:
+    char* put_cell(char* out, std::string_view text) const {
+        if (!escape_) return put(out, text);
+        for (const char c : text) {
+            if (c == '|') *out++ = '\\';
+            *out++ = c;
+        }
+        return out;
+    }
+
+    bool escape_;
+};
+
+} // namespace
+
+bool format_allows_decimal_point(Format format) { return format != Format::Csv && format != Format::Json; }
+
+std::unique_ptr<TableFormat> make_table_format(Format format, const DecimalSeparator& decimal_point) {
+    switch (format) {
+    case Format::Text:
+        return std::make_unique<TextFormat>();
+    case Format::Csv:
+        return std::make_unique<DelimitedFormat>(',');
+    case Format::Tsv:
+        return std::make_unique<DelimitedFormat>('\t');
+    case Format::Json:
+        return std::make_unique<JsonFormat>();
+    case Format::Markdown:
+        break;
+    }
+    return std::make_unique<MarkdownFormat>(decimal_point);
+}
+
+} // namespace caldrix::cli

@@ -1,0 +1,43 @@
+// The five output formats of a table. Each writes a header, the rows one at
+// a time, and a footer, so a table of any length is written as it is
+// computed.
+#pragma once
+
+#include "cells.h"
+#include "text_buffer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace caldrix::cli {
+
+enum class Format { Text, Csv, Tsv, Json, Markdown };
+
+// The names of --format, in the order of Format.
+inline constexpr std::array<std::string_view, 5> FORMAT_NAMES{"text", "csv", "tsv", "json", "markdown"};
+
+// The column names of csv and tsv headers and json keys, in column order.
+inline constexpr std::array<std::string_view, 5> COLUMN_NAMES{"power_w_m2", "albedo_percent", "kelvin",
+                                                              "celsius", "fahrenheit"};
+
+// Whether a format may use another decimal point than ".": csv and json
+// may not, since their readers take "." only (and "," separates csv fields).
+bool format_allows_decimal_point(Format format);
+
+class TableFormat {
+  public:
+    virtual ~TableFormat() = default;
+    virtual void begin(std::string& out) const = 0;
+    // Writes one row at `out`, within TextBuffer::ROW_ROOM bytes, and
+    // returns its end. `index` counts rows from 0.
+    virtual char* row(char* out, const RowCells& cells, std::uint64_t index) const = 0;
+    virtual void end(std::string& out) const = 0;
+};
+
+// The format's writer. `decimal_point` is the separator its numbers use; the
+// markdown writer escapes it where it would end a cell.
+std::unique_ptr<TableFormat> make_table_format(Format format, const DecimalSeparator& decimal_point);
+
+} // namespace caldrix::cli

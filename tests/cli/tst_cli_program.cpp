@@ -1,0 +1,389 @@
+// caldrix-cli as a script sees it: the text it writes, its notes on
+// standard error and its exit status, for each kind of command line. Every
+// row runs the real program under the C.UTF-8 locale unless it names
+// another.
+#include <QProcess>
+#include <QTest>
+#include <locale.h>
+
+namespace {
+
+struct Run {
+    QString out;
+    QString err;
+    int status = -1;
+};
+
+Run run(const QStringList& arguments, const QString& locale = "C.UTF-8") {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", locale);
+    process.setProcessEnvironment(environment);
+    process.start(CALDRIX_CLI, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
+    return {QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
+}
+
+QStringList args(const char* line) { return QString(line).split(' ', Qt::SkipEmptyParts); }
+
+const QString CSV_HEADER = "power_w_m2,albedo_percent,kelvin,celsius,fahrenheit\n";
+const QString TEXT_HEADER = "  power W/m²      albedo %             K            °C            °F\n";
+
+bool has_locale(const char* name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return false;
+    freelocale(locale);
+    return true;
+}
+
+} // namespace
+
+class TestCliProgram : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Whole outputs: the window's worked examples, each format, ranges,
+    // faults, the decimal point; with their notes and exit status.
+    void output_data();
+    void output();
+    // Refused command lines: one line naming the argument, status 2, no output.
+    void usage_error_data();
+    void usage_error();
+    void help_and_version();
+    void many_rows_with_empty_cells_are_counted();
+};
+
+void TestCliProgram::output_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+    const QString c = "C.UTF-8";
+    const QString de = "de_DE.UTF-8";
+
+    // The window's start-up state and its preset, as command lines.
+    QTest::newRow("15 C at 30 % needs 557.26 W/m2")
+        << args("--celsius 15 --albedo 30") << c
+        << TEXT_HEADER + "      557.26         30.00        288.00         15.00         59.00\n"
+        << "" << 0;
+    QTest::newRow("TOA 1361 at 30 %") << args("--power 1361 --albedo 30 --format csv") << c
+                                      << CSV_HEADER + "1361.00,30.00,360.03,87.03,188.66\n"
+                                      << "" << 0;
+    QTest::newRow("TOA 1361 at 288 K gives albedo 71.34")
+        << args("--kelvin 288 --power 1361 --format csv") << c
+        << CSV_HEADER + "1361.00,71.34,288.00,15.00,59.00\n"
+        << "" << 0;
+    QTest::newRow("TOA/4 at 288 K, negative albedo") << args("--power 340.25 --kelvin 288 --format csv") << c
+                                                     << CSV_HEADER + "340.25,-14.64,288.00,15.00,59.00\n"
+                                                     << "" << 0;
+    QTest::newRow("fahrenheit -40") << args("--fahrenheit -40 --albedo 30 --format csv") << c
+                                    << CSV_HEADER + "238.73,30.00,233.00,-40.00,-40.00\n"
+                                    << "" << 0;
+    QTest::newRow("celsius -15 as two arguments") << args("--celsius -15 --albedo 0 --format csv") << c
+                                                  << CSV_HEADER + "251.22,0.00,258.00,-15.00,5.00\n"
+                                                  << "" << 0;
+    QTest::newRow("text with blanks and exponent")
+        << QStringList{"--power", " 1.361e3 ", "--albedo", "+30."} << c
+        << TEXT_HEADER + "     1361.00         30.00        360.03         "
+                         "87.03        188.66\n"
+        << "" << 0;
+
+    // Every format's header, separators and empty cell, on one good row and
+    // one whose power cannot be computed (albedo 100 divides by zero).
+    const QString fault_note = "caldrix-cli: row 2 (albedo 100.00, kelvin 288.00): power cannot be computed, "
+                               "its cell is left empty\n";
+    QTest::newRow("text") << args("--albedo 30:100:70 --kelvin 288") << c
+                          << TEXT_HEADER +
+                                 "      557.26         30.00        288.00         15.00         59.00\n"
+                                 "                    100.00        288.00         15.00         59.00\n"
+                          << fault_note << 1;
+    QTest::newRow("csv") << args("--albedo 30:100:70 --kelvin 288 --format csv") << c
+                         << CSV_HEADER + "557.26,30.00,288.00,15.00,59.00\n,100.00,288.00,15.00,59.00\n"
+                         << fault_note << 1;
+    QTest::newRow("tsv") << args("--albedo 30:100:70 --kelvin 288 --format tsv") << c
+                         << "power_w_m2\talbedo_percent\tkelvin\tcelsius\tfahrenheit\n"
+                            "557.26\t30.00\t288.00\t15.00\t59.00\n\t100.00\t288.00\t15.00\t59.00\n"
+                         << fault_note << 1;
+    QTest::newRow("json") << args("--albedo 30:100:70 --kelvin 288 --format json") << c
+                          << "[\n"
+                             "  {\"power_w_m2\": 557.26, \"albedo_percent\": 30.00, \"kelvin\": 288.00, "
+                             "\"celsius\": 15.00, \"fahrenheit\": 59.00},\n"
+                             "  {\"power_w_m2\": null, \"albedo_percent\": 100.00, \"kelvin\": 288.00, "
+                             "\"celsius\": 15.00, \"fahrenheit\": 59.00}\n"
+                             "]\n"
+                          << fault_note << 1;
+    QTest::newRow("markdown") << args("--albedo 30:100:70 --kelvin 288 --format markdown") << c
+                              << "| power W/m² | albedo % | K | °C | °F |\n|---:|---:|---:|---:|---:|\n"
+                                 "| 557.26 | 30.00 | 288.00 | 15.00 | 59.00 |\n"
+                                 "|  | 100.00 | 288.00 | 15.00 | 59.00 |\n"
+                              << fault_note << 1;
+    // From 1E18 up the window's text is scientific, which JSON reads too.
+    QTest::newRow("json, power 1e32 overflows the temperature")
+        << args("--power 1e32 --albedo 30 --format json") << c
+        << "[\n  {\"power_w_m2\": 1.00000003318135351E32, \"albedo_percent\": 30.00, \"kelvin\": null, "
+           "\"celsius\": null, \"fahrenheit\": null}\n]\n"
+        << "caldrix-cli: row 1 (power 1.00000003318135351E32, albedo 30.00): kelvin, celsius and fahrenheit "
+           "cannot be computed, their cells are left empty\n"
+        << 1;
+    // Kelvin and Celsius are stored, Fahrenheit overflows, and so does the power.
+    QTest::newRow("kelvin 3e38, partly stored")
+        << args("--kelvin 3e38 --albedo 30 --format csv") << c
+        << CSV_HEADER + ",30.00,3.00000000549775576E38,3.00000000549775576E38,\n"
+        << "caldrix-cli: row 1 (kelvin 3.00000000549775576E38, albedo "
+           "30.00): power and fahrenheit cannot be computed, their "
+           "cells are left empty\n"
+        << 1;
+    QTest::newRow("power 0 computing albedo divides by zero")
+        << args("--power 0 --celsius 15 --format csv") << c << CSV_HEADER + "0.00,,288.00,15.00,59.00\n"
+        << "caldrix-cli: row 1 (power 0.00, celsius 15.00): albedo cannot be computed, its cell is left "
+           "empty\n"
+        << 1;
+
+    // The commit rules, noted once per argument however many rows they touch.
+    QTest::newRow("power below 0 stored as 0")
+        << args("--power -10 --albedo 30 --format csv") << c
+        << CSV_HEADER + "0.00,30.00,0.00,-273.00,-459.40\n"
+        << "caldrix-cli: --power -10: a power below 0 is stored as 0, as in the window\n"
+        << 0;
+    QTest::newRow("albedo range clamped at both ends")
+        << args("--albedo -50:150:100 --power 1361 --format csv") << c
+        << CSV_HEADER + "1361.00,0.00,393.61,120.61,249.10\n1361.00,50.00,330.99,57.99,136.38\n"
+                        "1361.00,100.00,0.00,-273.00,-459.40\n"
+        << "caldrix-cli: --albedo -50:150:100: an albedo below 0 is stored as 0, one above 100 as 100, as in "
+           "the window\n"
+        << 0;
+
+    // Ranges: STOP on a step, within a millionth of a step, off a step;
+    // counting down; one row.
+    const QString p0 = "0.00,30.00,0.00,-273.00,-459.40\n";
+    const QString p1 = "0.50,30.00,49.84,-223.16,-369.68\n";
+    const QString p2 = "1.00,30.00,59.28,-213.72,-352.70\n";
+    QTest::newRow("STOP on a step") << args("--power 0:1:0.5 --albedo 30 --format csv") << c
+                                    << CSV_HEADER + p0 + p1 + p2 << "" << 0;
+    QTest::newRow("STOP a ten-millionth of a step short")
+        << args("--power 0:0.99999995:0.5 --albedo 30 --format csv") << c << CSV_HEADER + p0 + p1 + p2 << ""
+        << 0;
+    QTest::newRow("STOP off a step") << args("--power 0:0.999:0.5 --albedo 30 --format csv") << c
+                                     << CSV_HEADER + p0 + p1 << "" << 0;
+    QTest::newRow("negative step counts down")
+        << args("--power 1:0:-0.5 --albedo 30 --format csv") << c << CSV_HEADER + p2 + p1 + p0 << "" << 0;
+    QTest::newRow("START equal to STOP, one row")
+        << args("--power 0.5:0.5:-7 --albedo 30 --format csv") << c << CSV_HEADER + p1 << "" << 0;
+    // (1 - 0) / 0.1 is a hair below 10 steps in long double; STOP still counts.
+    QTest::newRow("STOP reached despite the step's rounding")
+        << args("--power 0:1:0.1 --albedo 100 --format csv --full") << c
+        << CSV_HEADER + "0,100,0,-273,-459.4\n0.1,100,0,-273,-459.4\n0.2,100,0,-273,-459.4\n"
+                        "0.3,100,0,-273,-459.4\n0.4,100,0,-273,-459.4\n0.5,100,0,-273,-459.4\n"
+                        "0.6,100,0,-273,-459.4\n0.7,100,0,-273,-459.4\n0.8,100,0,-273,-459.4\n"
+                        "0.9,100,0,-273,-459.4\n1,100,0,-273,-459.4\n"
+        << "" << 0;
+    QTest::newRow("two ranges, the first outermost")
+        << args("--albedo 0:50:50 --celsius 0:10:10 --format csv") << c
+        << CSV_HEADER + "314.94,0.00,273.00,0.00,32.00\n363.69,0.00,283.00,10.00,50.00\n"
+                        "629.89,50.00,273.00,0.00,32.00\n727.38,50.00,283.00,10.00,50.00\n"
+        << "" << 0;
+
+    // --full: the shortest text of each stored float.
+    QTest::newRow("full") << args("--celsius 15 --albedo 30 --full --format csv") << c
+                          << CSV_HEADER + "557.2563,30,288,15,59\n"
+                          << "" << 0;
+
+    // The decimal point: the locale's in text and markdown, never in csv or
+    // json; --decimal-point for text, tsv and markdown.
+    QTest::newRow("comma locale, text")
+        << args("--power 1361 --albedo 30") << de
+        << TEXT_HEADER + "     1361,00         30,00        360,03         87,03        188,66\n"
+        << "" << 0;
+    QTest::newRow("comma locale, markdown")
+        << args("--power 1361 --albedo 30 --format markdown") << de
+        << "| power W/m² | albedo % | K | °C | °F |\n|---:|---:|---:|---:|---:|\n"
+           "| 1361,00 | 30,00 | 360,03 | 87,03 | 188,66 |\n"
+        << "" << 0;
+    QTest::newRow("comma locale, csv keeps the point") << args("--power 1361 --albedo 30 --format csv") << de
+                                                       << CSV_HEADER + "1361.00,30.00,360.03,87.03,188.66\n"
+                                                       << "" << 0;
+    QTest::newRow("comma locale, json keeps the point")
+        << args("--power 1361 --albedo 30 --format json") << de
+        << "[\n  {\"power_w_m2\": 1361.00, \"albedo_percent\": 30.00, \"kelvin\": 360.03, \"celsius\": "
+           "87.03, "
+           "\"fahrenheit\": 188.66}\n]\n"
+        << "" << 0;
+    QTest::newRow("comma locale, tsv keeps the point")
+        << args("--power 1361 --albedo 30 --format tsv") << de
+        << "power_w_m2\talbedo_percent\tkelvin\tcelsius\tfahrenheit\n"
+           "1361.00\t30.00\t360.03\t87.03\t188.66\n"
+        << "" << 0;
+    QTest::newRow("comma locale, input still uses the point")
+        << args("--power 1,361 --albedo 30") << de << ""
+        << "caldrix-cli: --power 1,361: \"1,361\" is not a "
+           "number\n"
+        << 2;
+    QTest::newRow("decimal point for tsv")
+        << args("--power 1361 --albedo 30 --format tsv --decimal-point ,") << c
+        << "power_w_m2\talbedo_percent\tkelvin\tcelsius\tfahrenheit\n"
+           "1361,00\t30,00\t360,03\t87,03\t188,66\n"
+        << "" << 0;
+    QTest::newRow("decimal point over the locale")
+        << args("--power 1361 --albedo 30 --decimal-point ·") << de
+        << TEXT_HEADER + "     1361·00         30·00        360·03      "
+                         "   87·03        188·66\n"
+        << "" << 0;
+    QTest::newRow("decimal point | escaped in markdown")
+        << args("--power 1361 --albedo 30 --format markdown --decimal-point |") << c
+        << "| power W/m² | albedo % | K | °C | °F |\n|---:|---:|---:|---:|---:|\n"
+           "| 1361\\|00 | 30\\|00 | 360\\|03 | 87\\|03 | 188\\|66 |\n"
+        << "" << 0;
+}
+
+void TestCliProgram::output() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, status);
+    if (!has_locale(locale.toUtf8().constData())) {
+        if (qEnvironmentVariableIsSet("CALDRIX_REQUIRE_LOCALES")) QFAIL("the de_DE.UTF-8 locale is missing");
+        QSKIP("needs the de_DE.UTF-8 locale (tools/install-deps generates it)");
+    }
+    const Run result = run(arguments, locale);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, status);
+}
+
+void TestCliProgram::usage_error_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    const QString give_two =
+        ": give exactly two of --power, --albedo and one temperature (--kelvin, --celsius "
+        "or --fahrenheit); the third is computed\n";
+
+    QTest::newRow("nothing") << QStringList{} << "caldrix-cli: no quantity given" + give_two;
+    QTest::newRow("one quantity") << args("--power 1") << "caldrix-cli: --power given" + give_two;
+    QTest::newRow("three quantities") << args("--power 1 --albedo 2 --kelvin 3")
+                                      << "caldrix-cli: --power, --albedo and --kelvin given" + give_two;
+    QTest::newRow("two temperatures")
+        << args("--kelvin 1 --fahrenheit 2")
+        << "caldrix-cli: --kelvin and --fahrenheit are both temperatures: give one "
+           "temperature at most\n";
+    QTest::newRow("a quantity twice") << args("--power 1 --power 2 --albedo 3")
+                                      << "caldrix-cli: --power: At Most 1 required but received 2\n";
+    QTest::newRow("a value missing") << args("--albedo 3 --power")
+                                     << "caldrix-cli: --power: 1 required NUMBER|START:STOP:STEP missing\n";
+    QTest::newRow("unknown option") << args("--power 1 --albedo 3 --watts 4")
+                                    << "caldrix-cli: The following arguments were not expected: 4 --watts\n";
+    QTest::newRow("extra argument") << args("--power 1 --albedo 3 five")
+                                    << "caldrix-cli: The following argument was not expected: five\n";
+
+    QTest::newRow("not a number") << args("--power abc --albedo 3")
+                                  << "caldrix-cli: --power abc: \"abc\" is not a number\n";
+    QTest::newRow("comma as decimal point")
+        << args("--power 1,5 --albedo 3") << "caldrix-cli: --power 1,5: \"1,5\" is not a number\n";
+    QTest::newRow("infinity") << args("--power inf --albedo 3")
+                              << "caldrix-cli: --power inf: \"inf\" is not a number\n";
+    QTest::newRow("beyond the float range") << args("--albedo 3 --kelvin 1e39")
+                                            << "caldrix-cli: --kelvin 1e39: is beyond the float range (about "
+                                               "3.4E38)\n";
+    QTest::newRow("range beyond the float range")
+        << args("--albedo 3 --power 3e38:4e38:1e38")
+        << "caldrix-cli: --power 3e38:4e38:1e38: the range goes beyond "
+           "the float range (about 3.4E38)\n";
+
+    QTest::newRow("range of two numbers") << args("--power 0:10 --albedo 3")
+                                          << "caldrix-cli: --power 0:10: a range is START:STOP:STEP, three "
+                                             "numbers\n";
+    QTest::newRow("range of four numbers")
+        << args("--power 0:10:1:2 --albedo 3")
+        << "caldrix-cli: --power 0:10:1:2: a range is START:STOP:STEP, three "
+           "numbers\n";
+    QTest::newRow("range STOP not a number")
+        << args("--power 0:x:1 --albedo 3") << "caldrix-cli: --power 0:x:1: STOP \"x\" is not a number\n";
+    QTest::newRow("zero step") << args("--power 0:10:0 --albedo 3")
+                               << "caldrix-cli: --power 0:10:0: the range's STEP is zero\n";
+    QTest::newRow("negative step counting up")
+        << args("--power 0:10:-1 --albedo 3")
+        << "caldrix-cli: --power 0:10:-1: the range's STEP is negative but "
+           "STOP is above START\n";
+    QTest::newRow("positive step counting down")
+        << args("--power 10:0:1 --albedo 3")
+        << "caldrix-cli: --power 10:0:1: the range's STEP is positive but "
+           "STOP is below START\n";
+    QTest::newRow("one range too long")
+        << args("--power 1:100000001:1 --albedo 3")
+        << "caldrix-cli: --power 1:100000001:1: the range has more than 100000000 "
+           "values\n";
+    QTest::newRow("two ranges too long")
+        << args("--power 1:10001:1 --albedo 1:10000:1")
+        << "caldrix-cli: --power 1:10001:1 and --albedo 1:10000:1 give 10001 x "
+           "10000 rows, more than 100000000\n";
+
+    QTest::newRow("unknown format")
+        << args("--power 1 --albedo 3 --format xml")
+        << "caldrix-cli: --format xml: not one of text, csv, tsv, json, markdown\n";
+    QTest::newRow("decimal point with csv")
+        << args("--power 1 --albedo 3 --format csv --decimal-point ,")
+        << "caldrix-cli: --decimal-point cannot be used with --format csv, "
+           "whose numbers always use \".\"\n";
+    QTest::newRow("decimal point with json")
+        << args("--power 1 --albedo 3 --format json --decimal-point ,")
+        << "caldrix-cli: --decimal-point cannot be used with --format json, "
+           "whose numbers always use \".\"\n";
+    const QString bad_point =
+        "\": give one character that is not a digit, a sign, e, E, a blank or a control "
+        "character\n";
+    QTest::newRow("decimal point of two characters")
+        << args("--power 1 --albedo 3 --decimal-point ,,") << "caldrix-cli: --decimal-point \",," + bad_point;
+    QTest::newRow("decimal point a digit")
+        << args("--power 1 --albedo 3 --decimal-point 7") << "caldrix-cli: --decimal-point \"7" + bad_point;
+    QTest::newRow("decimal point a tab")
+        << QStringList{"--power", "1", "--albedo", "3", "--decimal-point", "\t"}
+        << "caldrix-cli: --decimal-point \"\t" + bad_point;
+}
+
+void TestCliProgram::usage_error() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    const Run result = run(arguments);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.status, 2);
+}
+
+void TestCliProgram::help_and_version() {
+    const Run help = run({"--help"});
+    QCOMPARE(help.status, 0);
+    for (const char* option : {"--power", "--albedo", "--kelvin", "--celsius", "--fahrenheit", "--format",
+                               "--full", "--decimal-point", "--version"}) {
+        QVERIFY2(help.out.contains(option), option);
+    }
+    const Run version = run({"--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QString("caldrix-cli " CALDRIX_VERSION "\n"));
+}
+
+// A long sweep in which every row faults: all rows are still written, in
+// order, the first rows are named and the rest counted.
+void TestCliProgram::many_rows_with_empty_cells_are_counted() {
+    const Run result = run(args("--albedo 100 --kelvin 1:20000:1 --format csv"));
+    QCOMPARE(result.status, 1);
+    const QStringList lines = result.out.split('\n');
+    QCOMPARE(lines.size(), 1 + 20000 + 1); // header, rows, the empty text after the last newline
+    for (int k = 1; k <= 20000; ++k) {
+        const QStringList cells = lines[k].split(',');
+        if (cells.size() != 5 || !cells[0].isEmpty() || cells[2] != QString::number(k) + ".00") {
+            QFAIL(qPrintable(QString("row %1 is \"%2\"").arg(k).arg(lines[k])));
+        }
+    }
+    const QStringList notes = result.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(notes.size(), 21);
+    QCOMPARE(notes[0],
+             "caldrix-cli: row 1 (albedo 100.00, kelvin 1.00): power cannot be computed, its cell is "
+             "left empty");
+    QCOMPARE(notes[19].left(30), "caldrix-cli: row 20 (albedo 10");
+    QCOMPARE(notes[20], "caldrix-cli: 20000 rows in all have empty cells");
+}
+
+QTEST_GUILESS_MAIN(TestCliProgram)
+#include "tst_cli_program.moc"
