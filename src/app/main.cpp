@@ -26,5 +26,7 @@ int main(int argc, char* argv[]) {
 
     TForm1 Form1; // runs FormCreate, then makes the hidden About dialog
     Form1.show();
+    // `caldrix --chart`: the chart window beside the calculator from the start.
+    if (QCoreApplication::arguments().mid(1).contains(QStringLiteral("--chart"))) Form1.show_chart();
     return QApplication::exec();
 }
