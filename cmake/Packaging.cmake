@@ -1,7 +1,8 @@
 # Caldrix as a desktop program: where `cmake --install` puts it, and its
 # Debian package.
 #
-#   cmake --install <build> --prefix <prefix>        program, launcher entry, icons, metadata
+#   cmake --install <build> --prefix <prefix>        program, launcher entry, icons, metadata,
+#                                                    manual page, copyright and changelog
 #   cpack --config <build>/CPackConfig.cmake         the .deb (tools/package)
 #
 # Everything goes to the standard directories of a freedesktop desktop, so the
@@ -10,36 +11,93 @@
 
 include(GNUInstallDirs)
 
+# caldrix_install_package_docs(<package> [COMPONENT <install component>])
+#
+# What every Debian package of the project carries: in /usr/share/doc/<package>
+# the machine-readable copyright file (debian/copyright.in beside this file)
+# and the changelog made from NEWS.md, and in /usr/share/lintian/overrides
+# the package's lintian overrides, debian/<package>.lintian-overrides, if it
+# has any.
+function(caldrix_install_package_docs package)
+  cmake_parse_arguments(arg "" "COMPONENT" "" ${ARGN})
+  if(arg_COMPONENT)
+    set(component COMPONENT ${arg_COMPONENT})
+  endif()
+  set(dir ${PROJECT_BINARY_DIR}/debian/${package})
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/debian/copyright.in ${dir}/copyright @ONLY)
+  caldrix_debian_changelog(${dir}/changelog ${package} "${CALDRIX_CONTACT}")
+  # Debian's way: best compression, and no name or time stamp in the header.
+  execute_process(COMMAND gzip -9 --no-name --force --keep ${dir}/changelog COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${dir}/copyright ${dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} ${component})
+  set(overrides ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/debian/${package}.lintian-overrides)
+  if(EXISTS ${overrides})
+    install(FILES ${overrides} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${package} ${component})
+  endif()
+endfunction()
+
+# caldrix_install_program(<target> [COMPONENT <install component>])
+#
+# Installs the program <target> into bin, linked as Debian links its own
+# (read-only relocations, bound at start: about 200 more relocations out of
+# 11000, no start-up time to measure). A stripped install (CPack, or
+# cmake --install --strip) also drops the compiler's identification, as
+# Debian's dh_strip does.
+function(caldrix_install_program target)
+  cmake_parse_arguments(arg "" "COMPONENT" "" ${ARGN})
+  if(arg_COMPONENT)
+    set(component COMPONENT ${arg_COMPONENT})
+  endif()
+  target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} ${component})
+  set(file "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"${file}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()" ${component})
+endfunction()
+
 if(NOT TARGET caldrix)
   return() # a build without the window has nothing to install
 endif()
 
-include(${PROJECT_SOURCE_DIR}/resources/AppIcon.cmake)
-
-install(TARGETS caldrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+caldrix_install_program(caldrix)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The AppStream metadata: the project's identity and the releases of NEWS.md
+# filled in. The screenshot is the one in the repository at this release's
+# tag, as a direct link to the file (GitHub serves files from another host).
+string(REGEX REPLACE "^.*<(.+)>$" "\\1" CALDRIX_EMAIL "${CALDRIX_CONTACT}")
+string(REGEX REPLACE "^https://github\\.com/" "https://raw.githubusercontent.com/" repository_files
+       "${PROJECT_HOMEPAGE_URL}")
+set(CALDRIX_SCREENSHOT_URL ${repository_files}/v${PROJECT_VERSION}/docs/screenshot.png)
+caldrix_appstream_releases(CALDRIX_APPSTREAM_RELEASES)
+set(metainfo ${PROJECT_BINARY_DIR}/resources/${CALDRIX_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CALDRIX_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 get_target_property(icon_theme_dir caldrix CALDRIX_ICON_THEME_DIR)
 install(DIRECTORY ${icon_theme_dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The Debian package: caldrix_<version>_<arch>.deb, installed under /usr.
+caldrix_install_package_docs(caldrix)
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME caldrix)
+string(TOLOWER ${PROJECT_NAME} CPACK_PACKAGE_NAME)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Caldrix developers")
+set(CPACK_PACKAGE_VENDOR "${CALDRIX_AUTHORS}")
+set(CPACK_PACKAGE_CONTACT "${CALDRIX_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Lines of at most 80 columns (Debian policy 3.4.1).
 set(CPACK_PACKAGE_DESCRIPTION
-    "A small desktop calculator for the radiative energy balance of a planet. It relates the
-incoming power per square metre, the albedo and the equilibrium temperature in kelvin,
-Celsius and Fahrenheit through the Stefan-Boltzmann law, solving for the quantity that
-its Change/Compute matrix selects.")
+    "A small desktop calculator for the radiative energy balance of a planet.
+It relates the incoming power per square metre, the albedo and the
+equilibrium temperature in kelvin, Celsius and Fahrenheit through the
+Stefan-Boltzmann law, solving for the quantity that its Change/Compute
+matrix selects.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON) # the version strings live in an allocated section, which stripping keeps
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Caldrix developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CALDRIX_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from dpkg-shlibdeps; Qt's platform

@@ -140,8 +140,8 @@ void TForm1::TOA_UILabelClick() { Shell_Open(DATA_SOURCE_URL, 1); }
 
 void TForm1::FormContextPopup(QObject* /*sender*/, QPoint /*mouse_position*/, bool& /*handled*/) {
     const Tqv_File_Version_Info& info = File_Version_Info();
-    AboutBox->set_texts({info.ProductName, QStringLiteral("Version ") + info.FileVersion,
-                         QStringLiteral("Copyright ") + info.LegalCopyright, info.FileDescription});
+    AboutBox->set_texts({info.ProductName, tr("Version %1").arg(info.FileVersion),
+                         tr("Copyright %1").arg(info.LegalCopyright), info.FileDescription});
     AboutBox->exec();
     // The window the dialog came from is active again, with the focus where
     // it was, whatever the window manager would pick next.

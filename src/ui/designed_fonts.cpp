@@ -3,6 +3,15 @@
 #include <QFont>
 #include <QWidget>
 
+namespace {
+
+// The sizes the form is laid out for, in pixels whatever the screen's dots
+// per inch.
+constexpr int DESIGNED_PIXEL_SIZE = 11;
+constexpr int HEADING_PIXEL_SIZE = 13;
+
+} // namespace
+
 void register_font_substitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
@@ -11,17 +20,17 @@ void register_font_substitutes() {
 
 QFont designed_font() {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    font.setPixelSize(DESIGNED_PIXEL_SIZE);
     return font;
 }
 
 void use_designed_pixel_fonts(QWidget* form, const QList<QWidget*>& headings) {
     QFont font = form->font();
-    font.setPixelSize(11);
+    font.setPixelSize(DESIGNED_PIXEL_SIZE);
     form->setFont(font);
     for (QWidget* heading : headings) {
         QFont bold = heading->font();
-        bold.setPixelSize(13);
+        bold.setPixelSize(HEADING_PIXEL_SIZE);
         bold.setBold(true);
         heading->setFont(bold);
     }

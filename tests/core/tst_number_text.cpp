@@ -272,6 +272,12 @@ void TestNumberText::separator_from_locale_text() {
 }
 
 void TestNumberText::reads_separator_of_user_locale() {
+    const QByteArray all = qgetenv("LC_ALL");
+    const QByteArray numeric = qgetenv("LC_NUMERIC");
+    const auto restore = qScopeGuard([&] {
+        qputenv("LC_ALL", all);
+        qputenv("LC_NUMERIC", numeric);
+    });
     qputenv("LC_ALL", "C");
     QCOMPARE(user_decimal_separator().text(), std::string_view("."));
     qputenv("LC_ALL", "no_SUCH.locale");
@@ -285,10 +291,8 @@ void TestNumberText::reads_separator_of_user_locale() {
         QSKIP("de_DE.UTF-8 is not installed here");
     }
     freelocale(german);
-    const QByteArray numeric = qgetenv("LC_NUMERIC");
     qputenv("LC_NUMERIC", "de_DE.UTF-8"); // LC_ALL unset: LC_NUMERIC decides
     QCOMPARE(user_decimal_separator().text(), std::string_view(","));
-    qputenv("LC_NUMERIC", numeric);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

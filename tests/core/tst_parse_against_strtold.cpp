@@ -4,6 +4,11 @@
 // separator, no exponent letter without digits), which strtold reads; both
 // must give the same long double bit for bit, and a value beyond the long
 // double range must be rejected.
+//
+// The random rows check the reading of the syntax, not the rounding: the
+// code itself hands its normalised text to strtold_l, so both sides share
+// it. The halfway rows are the independent check of the rounding: their
+// expected values are built here from exact integer arithmetic.
 #include "number_text.h"
 
 #include <QTest>

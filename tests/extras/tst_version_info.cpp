@@ -20,17 +20,18 @@ QStringList fields(const Tqv_File_Version_Info& info) {
             info.ProductVersion, info.Comments};
 }
 
-// The fields in their order when read from this test's own file.
+// The fields in their order when read from this test's own file; the build
+// gave it the project's identity.
 const QStringList OWN_TABLE = {
-    "The Caldrix developers",
+    CALDRIX_AUTHORS,
     "Convert temperatures and compute the power or albedo needed to produce those temperatures",
-    "1.0.0.0",
+    CALDRIX_VERSION,
     "",
-    "2026 The Caldrix developers",
+    CALDRIX_COPYRIGHT,
     "",
     "tst_version_info",
-    "Caldrix",
-    "1.0.0.0",
+    CALDRIX_NAME,
+    CALDRIX_VERSION,
     "",
 };
 

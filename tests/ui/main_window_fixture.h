@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 namespace caldrix::testing {
 
@@ -26,7 +27,15 @@ class MainWindowFixture {
 
     template <typename T = QWidget> T* find(const char* name) const {
         T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        Q_ASSERT_X(widget, "find", name);
+        if (widget == nullptr) {
+            // A misspelt name fails the test with the name; the rest of the
+            // test runs on a stand-in instead of a null pointer.
+            QTest::qFail(qPrintable(QStringLiteral("the window has no control named %1").arg(QLatin1String(name))),
+                         __FILE__, __LINE__);
+            auto stand_in = std::make_unique<T>();
+            widget = stand_in.get();
+            stand_ins_.push_back(std::move(stand_in));
+        }
         return widget;
     }
     QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
@@ -69,6 +78,9 @@ class MainWindowFixture {
 
     std::unique_ptr<TForm1> window;
     bool ok = false;
+
+  private:
+    mutable std::vector<std::unique_ptr<QObject>> stand_ins_;
 };
 
 } // namespace caldrix::testing

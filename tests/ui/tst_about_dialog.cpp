@@ -21,9 +21,12 @@ using caldrix::testing::MainWindowFixture;
 
 namespace {
 
-const QStringList kTexts{"Caldrix", "Version 1.0.0.0", "Copyright 2026 The Caldrix developers",
+// The texts of the project's identity, from the build.
+// REUSE-IgnoreStart (a text the dialog shows, not this file's copyright)
+const QStringList kTexts{CALDRIX_NAME, "Version " CALDRIX_VERSION, "Copyright " CALDRIX_COPYRIGHT,
                          "Convert temperatures and compute the power or albedo needed to produce those "
                          "temperatures"};
+// REUSE-IgnoreEnd
 const QStringList kStart{"288.00", "15.00", "59.00", "30.00", "557.26"};
 
 QLabel* label(const TAboutBox* dialog, const char* name) {

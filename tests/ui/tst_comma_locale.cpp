@@ -41,6 +41,7 @@ void TestCommaLocale::locale_change_applies_to_the_next_commit() {
     MainWindowFixture f;
     QVERIFY(f.ok);
     const QByteArray saved = qgetenv("LC_ALL");
+    const auto restore = qScopeGuard([&] { qputenv("LC_ALL", saved); });
     qputenv("LC_ALL", "C.UTF-8");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(f.window.get(), &change);
@@ -48,7 +49,6 @@ void TestCommaLocale::locale_change_applies_to_the_next_commit() {
     f.click("Temp_C_UIEdit");
     f.key(Qt::Key_Tab); // commits "15,00", which no longer reads
     QCOMPARE(f.shown(), QStringList({"288.00", "15.00", "59.00", "30.00", "557.26"}));
-    qputenv("LC_ALL", saved);
 }
 
 QTEST_MAIN(TestCommaLocale)

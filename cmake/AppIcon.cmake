@@ -1,14 +1,13 @@
 # caldrix_add_icon_resource(<target>)
 #
-# The program's icon, io.github.caldrix.Caldrix.svg beside this file, drawn
+# The program's icon, resources/io.github.caldrix.Caldrix.svg, drawn
 # at build time as PNGs in the sizes of the freedesktop hicolor theme, which
 # cmake/Packaging.cmake installs with the SVG for the desktop. The small sizes
 # a window icon is drawn at are also compiled into <target> as Qt resources
 # under ":/icons/hicolor/<size>/apps/", where main() picks up every size. Call it from the folder that makes
 # <target>: the drawing rules must live where their outputs are used.
 
-set(CALDRIX_APP_ID io.github.caldrix.Caldrix)
-set(CALDRIX_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${CALDRIX_APP_ID}.svg)
+set(CALDRIX_ICON_SVG ${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.svg)
 set(CALDRIX_ICON_SIZES 16 24 32 48 64 128 256)
 set(CALDRIX_WINDOW_ICON_SIZES 16 32 48 64)
 find_program(CALDRIX_RSVG_CONVERT rsvg-convert REQUIRED) # Debian: librsvg2-bin

@@ -2,8 +2,9 @@
 #
 # Writes the program's version strings into the section ".caldrix_version"
 # of <target>'s file, where File_Version_Info() reads them back at run time.
-# The format is described in version_block.h. FileVersion and ProductVersion
-# come from the project's version; OriginalFilename is the target's file name.
+# The format is described in version_block.h. The product name, version,
+# copyright and maker come from the project's identity (the top-level
+# CMakeLists.txt); OriginalFilename is the target's file name.
 
 function(_caldrix_c_string_literal out text)
   string(REPLACE "\\" "\\\\" text "${text}")
@@ -20,13 +21,15 @@ function(caldrix_embed_version_strings target)
   # Key and value pairs of the "040904E4" table (U.S. English, Windows
   # Latin-1), the only table the program reads.
   set(pairs
-    ProductName "Caldrix"
+    ProductName "${PROJECT_NAME}"
     FileDescription "Convert temperatures and compute the power or albedo needed to produce those temperatures"
     FileVersion "${PROJECT_VERSION}"
     ProductVersion "${PROJECT_VERSION}"
     OriginalFilename "${file_name}"
-    LegalCopyright "2026 The Caldrix developers"
-    CompanyName "The Caldrix developers"
+    # REUSE-IgnoreStart (the program's copyright text, not this file's)
+    LegalCopyright "${CALDRIX_COPYRIGHT}"
+    # REUSE-IgnoreEnd
+    CompanyName "${CALDRIX_AUTHORS}"
     InternalName ""
     LegalTrademarks ""
     Comments ""
