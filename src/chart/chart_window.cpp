@@ -25,9 +25,9 @@ using caldrix::chart::Span;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Caldrix chart");
-const QString kPngFilter = QStringLiteral("PNG image (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
+const QString WINDOW_TITLE = QStringLiteral("Caldrix chart");
+const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
+const QString SVG_FILTER = QStringLiteral("SVG drawing (*.svg)");
 
 // Ticks at the multiples of `interval`. The order of the two changes keeps
 // the number of ticks between the old and the new one at every moment: a
@@ -58,7 +58,7 @@ QValueAxis* make_axis(const QString& name, const QString& title) {
 
 ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     setObjectName(QStringLiteral("ChartWindow"));
-    setWindowTitle(kTitle);
+    setWindowTitle(WINDOW_TITLE);
     // A window beside the calculator: showing it leaves the calculator
     // active, and it never keeps the program running on its own.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -206,10 +206,10 @@ void ChartWindow::save() {
     QFileDialog dialog(this, QStringLiteral("Save chart"));
     dialog.setObjectName(QStringLiteral("SaveChartDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({kPngFilter, kSvgFilter});
+    dialog.setNameFilters({PNG_FILTER, SVG_FILTER});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+        dialog.setDefaultSuffix(filter == SVG_FILTER ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     dialog.setDirectory(QDir(pictures).exists() ? pictures : QDir::homePath());
@@ -219,7 +219,7 @@ void ChartWindow::save() {
     const QString file = dialog.selectedFiles().constFirst();
     QString error;
     if (!save_side_by_side({albedo_.view, power_.view}, file, &error)) {
-        QMessageBox::warning(this, kTitle,
+        QMessageBox::warning(this, WINDOW_TITLE,
                              QStringLiteral("The chart could not be saved to %1.\n\n%2")
                                  .arg(QDir::toNativeSeparators(file), error));
     }
