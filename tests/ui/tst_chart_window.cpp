@@ -108,6 +108,7 @@ class TestChartWindow : public QObject {
     void saves_both_charts_data();
     void saves_both_charts();
     void reports_a_file_it_cannot_write();
+    void reports_a_module_it_cannot_load();
     void closing_the_calculator_ends_the_program(); // last: it runs and ends the event loop
 };
 
@@ -361,6 +362,23 @@ void TestChartWindow::reports_a_file_it_cannot_write() {
     QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
     QVERIFY2(reported.contains(QDir::toNativeSeparators(file)), qPrintable(reported));
     QVERIFY(!QFileInfo::exists(file));
+}
+
+void TestChartWindow::reports_a_module_it_cannot_load() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QTemporaryDir folder;
+    ChartOpener::set_module_file(folder.filePath(QStringLiteral("caldrix_chart.so")));
+    QString reported;
+    when_shown<QMessageBox>([&](QMessageBox* box) {
+        reported = box->text();
+        box->accept();
+    });
+    f.key(Qt::Key_G, Qt::ControlModifier);
+    ChartOpener::set_module_file(QStringLiteral(CALDRIX_CHART_MODULE_FILE));
+    QVERIFY2(reported.contains(QLatin1String("could not be opened")), qPrintable(reported));
+    QVERIFY(chart_window() == nullptr);
+    QCOMPARE(f.shown(), (QStringList{"288.00", "15.00", "59.00", "30.00", "557.26"}));
 }
 
 QTEST_MAIN(TestChartWindow)
