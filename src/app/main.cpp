@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -26,7 +27,9 @@ int main(int argc, char* argv[]) {
 
     TForm1 Form1; // runs FormCreate, then makes the hidden About dialog
     Form1.show();
-    // `caldrix --chart`: the chart window beside the calculator from the start.
-    if (QCoreApplication::arguments().mid(1).contains(QStringLiteral("--chart"))) Form1.show_chart();
+    // `caldrix --chart`: the chart window beside the calculator, loaded once
+    // the loop runs, so the calculator is on screen first.
+    if (QCoreApplication::arguments().mid(1).contains(QStringLiteral("--chart")))
+        QTimer::singleShot(0, &Form1, &TForm1::show_chart);
     return QApplication::exec();
 }
