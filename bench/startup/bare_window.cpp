@@ -1,12 +1,16 @@
-// The start-up baseline: a Qt Widgets program that shows one empty window of
-// the main window's fixed size and nothing else. Whatever Caldrix needs beyond
+// The start-up baselines: a Qt Widgets program that shows one window of the
+// main window's fixed size and nothing else. Whatever Caldrix needs beyond
 // this, measured by `measure`, is the price of its own form and code.
 //
 // With --label the window also shows one label in the default font: the first
 // text a Qt program draws sets up fontconfig and FreeType, which an empty
 // window never does, so this is the baseline for any window with text.
+// With --line-edit it shows one line edit holding a value, focused: the
+// smallest window with the kind of control Caldrix is made of, and the
+// baseline its start-up target is set against.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
@@ -14,9 +18,15 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Caldrix start-up baseline"));
     window.setFixedSize(686, 295);
-    if (QApplication::arguments().contains(QStringLiteral("--label"))) {
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.contains(QStringLiteral("--label"))) {
         auto* label = new QLabel(QStringLiteral("Albedo (%)"), &window);
         label->move(16, 16);
+    }
+    if (arguments.contains(QStringLiteral("--line-edit"))) {
+        auto* edit = new QLineEdit(QStringLiteral("288.00"), &window);
+        edit->setGeometry(312, 16, 41, 21);
+        edit->setFocus();
     }
     window.show();
     return QApplication::exec();

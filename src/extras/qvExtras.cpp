@@ -3,13 +3,13 @@
 #include "elf_section.h"
 #include "version_block.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <string>
 #include <utility>
 
-Tqv_File_Version_Info::Tqv_File_Version_Info()
-    : Tqv_File_Version_Info(QCoreApplication::applicationFilePath()) {}
+// Not applicationFilePath(): that is a path, looked up again when the file is
+// opened, and without /proc it falls back to argv[0], which names any file.
+Tqv_File_Version_Info::Tqv_File_Version_Info() : Tqv_File_Version_Info(QStringLiteral("/proc/self/exe")) {}
 
 Tqv_File_Version_Info::Tqv_File_Version_Info(const QString& program_file) {
     const auto bytes = caldrix::read_elf_section(QFile::encodeName(program_file).toStdString(),

@@ -8,8 +8,10 @@
 
 class Tqv_File_Version_Info {
   public:
-    // Reads the program file that QCoreApplication::applicationFilePath()
-    // names; the application object must exist by then.
+    // Reads the running program's own file through /proc/self/exe: the file
+    // this process was started from, even after a package upgrade has put
+    // another file at its path. Where /proc/self/exe cannot be opened the ten
+    // fields stay empty; no other file is ever read in its place.
     Tqv_File_Version_Info();
 
     // Reads the ELF file at `program_file`. Each field holds the value at
@@ -33,5 +35,5 @@ class Tqv_File_Version_Info {
 
 // The one instance, read from the program file on the first call; later calls
 // return the same object without reading the file again. It is destroyed
-// when the program ends. Call it only once the application object exists.
+// when the program ends.
 const Tqv_File_Version_Info& File_Version_Info();

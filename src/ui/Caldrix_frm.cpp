@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QWindow>
@@ -26,6 +27,26 @@ namespace {
 const QString kLinkHint = QStringLiteral("Open web page with this data");
 
 std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
+
+bool is_enter_without_command_modifiers(const QKeyEvent* key) {
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return enter && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Every rewrite of a box shows its text from the first character, caret at
+// the start and nothing selected, as the designed desktop's edit boxes do.
+// The toolkit would leave the caret at the end and scroll the start of a
+// long value out of the narrow box.
+void rewrite_box(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// The whole text selected with the caret at its start (selected from the
+// end back), so that the box still shows its first characters.
+void select_all_from_start(QLineEdit* box) {
+    box->setSelection(static_cast<int>(box->text().size()), -static_cast<int>(box->text().size()));
+}
 
 bool is_right_button(const QEvent* event) {
     switch (event->type()) {
@@ -69,6 +90,8 @@ TForm1::TForm1(QWidget* parent)
     edits_[index_of(Box::Power)] = ui->Power_UIEdit;
     for (QLineEdit* edit : edits_) edit->installEventFilter(this);
     for (QRadioButton* radio : ui->Panel1->findChildren<QRadioButton*>()) radio->installEventFilter(this);
+    for (QPushButton* button : {ui->Dummy_Compute_UIButton, ui->TOA_UIButton, ui->TOA_over_4_UIButton})
+        button->installEventFilter(this);
 
     connect(ui->TOA_UIButton, &QPushButton::clicked, this, &TForm1::TOA_UIButtonClick);
     connect(ui->TOA_over_4_UIButton, &QPushButton::clicked, this, &TForm1::TOA_over_4_UIButtonClick);
@@ -191,7 +214,7 @@ void TForm1::run_exit_handler(Box box) {
 std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
 
 void TForm1::set_text(Box box, const std::string& text) {
-    edits_[index_of(box)]->setText(QString::fromStdString(text));
+    rewrite_box(edits_[index_of(box)], QString::fromStdString(text));
 }
 
 bool TForm1::is_checked(Selection button) const {
@@ -221,12 +244,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (const std::optional<Box> box = box_of(watched)) {
         if (event->type() == QEvent::FocusOut && moves_focus_within_window(event)) {
             run_exit_handler(*box);
+        } else if (event->type() == QEvent::FocusIn) {
+            // Keyboard entry selects the whole text; selecting it here, the
+            // box's own select-all (caret at the end) does not follow.
+            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                select_all_from_start(edits_[index_of(*box)]);
         } else if (event->type() == QEvent::KeyPress) {
             return Power_UIEditKeyPress(edits_[index_of(*box)], static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::ContextMenu) {
             // An edit box handles the request itself with its edit menu, so
             // the dialog comes first, here, and the menu after it.
             return raise_context_popup(watched, static_cast<QContextMenuEvent*>(event));
+        }
+        return false;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        // A focused push button is clicked by Enter as by Space; without
+        // this only a dialog's buttons take Enter.
+        if (event->type() == QEvent::KeyPress &&
+            is_enter_without_command_modifiers(static_cast<QKeyEvent*>(event))) {
+            button->click();
+            return true;
         }
         return false;
     }
@@ -256,9 +295,7 @@ bool TForm1::moves_focus_within_window(const QEvent* focus_out) const {
 }
 
 bool TForm1::Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key) {
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (!enter || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
+    if (!is_enter_without_command_modifiers(key)) return false;
     if (const std::optional<Box> box = box_of(sender)) run_exit_handler(*box);
     return true; // the box neither beeps nor inserts anything
 }
@@ -341,7 +378,7 @@ void TForm1::changeEvent(QEvent* event) {
                 // The first focus comes with the window's activation, which
                 // does not select the text as keyboard entry into a box does.
                 activated_once_ = true;
-                if (focusWidget() == ui->Temp_K_UIEdit) ui->Temp_K_UIEdit->selectAll();
+                if (focusWidget() == ui->Temp_K_UIEdit) select_all_from_start(ui->Temp_K_UIEdit);
             }
         }
     }

@@ -2,14 +2,16 @@
 //
 // The form (Caldrix_frm.ui) holds the controls; the calculator core holds the
 // five quantities and decides what a commit does. This class only binds the
-// two: it shows the core's texts in the five edit boxes, tells it which radio
-// buttons are checked, and decides *when* a box is committed:
+// two: it shows the core's texts in the five edit boxes (each from its first
+// character, caret at the start, however long the value), tells it which
+// radio buttons are checked, and decides *when* a box is committed:
 //  - when the keyboard focus moves from the box to another control of this
 //    window (Tab, Shift+Tab, a mouse press on an edit box, button or radio
 //    button), before that control handles the key or the press;
 //  - when Enter is pressed in the box (the key is swallowed, the caret stays);
 //  - never when the whole window loses or regains the focus, when a popup
 //    opens, or when the window closes.
+// Enter on a focused push button presses it, as Space does.
 // A context-menu request anywhere in the window (the right button, on its
 // release; the menu key; Shift+F10) opens the About dialog, which the window
 // owns: it is made hidden after the window's start values, and reused.

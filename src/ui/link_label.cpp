@@ -1,5 +1,6 @@
 #include "link_label.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -13,8 +14,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
-    hint_timer_.stop();
-    QToolTip::hideText();
+    cancel_hint();
+    cancelled_at_ = event->globalPosition().toPoint();
     if (event->button() == Qt::LeftButton) pressed_ = true;
     event->accept();
 }
@@ -31,19 +32,55 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (!QToolTip::isVisible()) hint_timer_.start(); // the pointer must rest
+    if (!QToolTip::isVisible()) wait_for_rest(event->globalPosition().toPoint());
     QLabel::mouseMoveEvent(event);
 }
 
 void LinkLabel::enterEvent(QEnterEvent* event) {
-    hint_timer_.start();
+    wait_for_rest(event->globalPosition().toPoint());
     QLabel::enterEvent(event);
 }
 
+// The hint comes once the pointer has rested; from now until the pointer
+// leaves, a key cancels it. After a key the pointer must really move (the
+// platform may report a move or an entry in the same place when the hint's
+// window closes).
+void LinkLabel::wait_for_rest(QPoint pointer) {
+    if (cancelled_at_ && *cancelled_at_ == pointer) return;
+    cancelled_at_.reset();
+    hint_timer_.start();
+    qApp->installEventFilter(this); // installed once however often it is called
+}
+
 void LinkLabel::leaveEvent(QEvent* event) {
+    qApp->removeEventFilter(this);
+    cancelled_at_.reset();
     hint_timer_.stop();
     QToolTip::hideText();
     QLabel::leaveEvent(event);
+}
+
+// Any key, a modifier alone too, hides the hint at once and cancels one that
+// is still waiting; the pointer must move again to bring it back.
+bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        cancel_hint();
+        cancelled_at_ = QCursor::pos();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void LinkLabel::cancel_hint() {
+    hint_timer_.stop();
+    if (!QToolTip::isVisible() || QToolTip::text() != hint_) return;
+    // QToolTip::hideText() would let the hint linger for a moment; close it
+    // now, as the tool tip itself does on a mouse button.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            top->close();
+            top->deleteLater();
+        }
+    }
 }
 
 void LinkLabel::showHint() {

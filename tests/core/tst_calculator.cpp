@@ -147,6 +147,13 @@ void TestCalculator::worked_examples_data() {
     QTest::newRow("kelvin 0 computing albedo")
         << kTemperatureToAlbedo << Steps{type(B::Temp_K, "0")}
         << QStringList{"0.00", "-273.00", "-459.40", "100.00", "557.26"};
+    // 0/0 inside a solver: the old value stays, no NaN is stored.
+    QTest::newRow("power 0 then kelvin 0 computing albedo, 0/0")
+        << kTemperatureToAlbedo << Steps{type(B::Power, "0"), type(B::Temp_K, "0")}
+        << QStringList{"0.00", "-273.00", "-459.40", "30.00", "0.00"};
+    QTest::newRow("albedo 100 then kelvin 0 computing power, 0/0")
+        << kAlbedoToPower << Steps{type(B::Albedo, "100"), type(B::Temp_K, "0")}
+        << QStringList{"0.00", "-273.00", "-459.40", "100.00", "557.26"};
     QTest::newRow("TOA/4 then kelvin 288 computing albedo")
         << kTemperatureToAlbedo << Steps{preset(TOA_OVER_4_POWER), type(B::Temp_K, "288")}
         << QStringList{"288.00", "15.00", "59.00", "-14.64", "340.25"};

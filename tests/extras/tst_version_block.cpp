@@ -23,13 +23,14 @@ std::optional<VersionBlock> parse(const QByteArray& bytes) {
         std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
-// Two tables, a key twice, a table twice, an empty value.
+// Two tables, a key twice, a table twice, an empty value, a key holding a
+// backslash.
 // clang-format off
 const QByteArray SAMPLE = strings({
     "CALDRIX VERSION STRINGS", "1",
     "040704B0", "ProductName", "Deutsch", "",
     "040904E4", "ProductName", "Caldrix", "OriginalFilename", "caldrix", "InternalName", "",
-                "ProductName", "second", "",
+                "ProductName", "second", "Legal\\Copyright", "backslash", "",
     "040904E4", "Comments", "later table", "",
     "",
 });
@@ -116,6 +117,8 @@ void TestVersionBlock::queries_data() {
     QTest::newRow("key only in a later table of the same name")
         << "StringFileInfo\\040904E4\\Comments" << false << "";
     QTest::newRow("missing key") << "StringFileInfo\\040904E4\\LegalCopyright" << false << "";
+    // A path has exactly three parts, so such a key can never be asked for.
+    QTest::newRow("key with a backslash") << "StringFileInfo\\040904E4\\Legal\\Copyright" << false << "";
     QTest::newRow("missing table") << "StringFileInfo\\040904B0\\ProductName" << false << "";
     QTest::newRow("prefix of a key") << "StringFileInfo\\040904E4\\Product" << false << "";
     QTest::newRow("prefix of a table") << "StringFileInfo\\0409\\ProductName" << false << "";

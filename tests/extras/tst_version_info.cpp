@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <cstring>
 #include <elf.h>
 #include <functional>
@@ -123,6 +125,18 @@ QByteArray noise(qsizetype size) {
     return bytes;
 }
 
+// Run as a child: the program file is replaced (as a package upgrade does,
+// by renaming a new file over it) after its path has been looked up, then
+// the version strings are read and printed, one field a line.
+constexpr char kReplaceThenRead[] = "--replace-own-file-then-read";
+
+int replace_own_file_then_read(const char* replacement) {
+    const QString own_path = QCoreApplication::applicationFilePath();
+    if (std::rename(replacement, QFile::encodeName(own_path).constData()) != 0) return 3;
+    std::fputs(qPrintable(fields(Tqv_File_Version_Info()).join('\n')), stdout);
+    return 0;
+}
+
 } // namespace
 
 class TestVersionInfo : public QObject {
@@ -132,6 +146,7 @@ class TestVersionInfo : public QObject {
     void initTestCase();
     void reads_own_file();
     void instance_is_made_once();
+    void reads_the_running_file_after_it_is_replaced();
     void reads_files_data();
     void reads_files();
 
@@ -164,6 +179,24 @@ void TestVersionInfo::instance_is_made_once() {
     const Tqv_File_Version_Info& first = File_Version_Info();
     QCOMPARE(&File_Version_Info(), &first);
     QCOMPARE(fields(first), OWN_TABLE);
+}
+
+void TestVersionInfo::reads_the_running_file_after_it_is_replaced() {
+    QByteArray block;
+    for (const char* text : FILLED_BLOCK) block.append(text).append('\0');
+    ElfImage filled(own_bytes_);
+    filled.fill_section(".caldrix_version", block);
+    const QString program = write_file("running", own_bytes_);
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+    const QString replacement = write_file("replacement", filled.bytes());
+    QCOMPARE(fields(Tqv_File_Version_Info(replacement)).at(7), QString("i"));
+
+    QProcess child;
+    child.start(program, {kReplaceThenRead, replacement});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(!QFile::exists(replacement)); // it now stands at the program's path
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split('\n'), OWN_TABLE);
 }
 
 void TestVersionInfo::reads_files_data() {
@@ -258,5 +291,10 @@ void TestVersionInfo::reads_files() {
     QCOMPARE(fields(Tqv_File_Version_Info(path)), expected);
 }
 
-QTEST_GUILESS_MAIN(TestVersionInfo)
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kReplaceThenRead) == 0) return replace_own_file_then_read(argv[2]);
+    TestVersionInfo test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_version_info.moc"

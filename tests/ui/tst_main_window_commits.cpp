@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include <QPushButton>
+#include <utility>
 #include <vector>
 
 using caldrix::testing::MainWindowFixture;
@@ -99,6 +100,16 @@ void TestMainWindowCommits::commits_data() {
     QTest::newRow("Compute button only commits")
         << Actions{type("Temp_C_UIEdit", "20"), click("Dummy_Compute_UIButton")}
         << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
+    // A focused push button is clicked by Enter as by Space.
+    QTest::newRow("Enter on the TOA button") << Actions{click("Albedo_UIEdit"), tab, tab, enter} << kToa;
+    QTest::newRow("keypad Enter on the TOA/4 button")
+        << Actions{click("Albedo_UIEdit"), tab, tab, tab, key(Qt::Key_Enter, Qt::KeypadModifier)}
+        << QStringList{"254.58", "-18.42", "-1.15", "30.00", "340.25"};
+    QTest::newRow("Space on the TOA button")
+        << Actions{click("Albedo_UIEdit"), tab, tab, key(Qt::Key_Space)} << kToa;
+    QTest::newRow("Enter on the Compute button does nothing")
+        << Actions{type("Temp_C_UIEdit", "20"), click("Dummy_Compute_UIButton"), enter}
+        << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
     QTest::newRow("clicking another box commits")
         << Actions{type("Temp_C_UIEdit", "20"), click("Albedo_UIEdit")}
         << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
@@ -108,6 +119,14 @@ void TestMainWindowCommits::commits_data() {
     QTest::newRow("comma under the point is restored")
         << Actions{type("Power_UIEdit", "1,361"), tab} << kStart;
     QTest::newRow("kelvin 1e5000 is restored") << Actions{type("Temp_K_UIEdit", "1e5000"), tab} << kStart;
+    // Enter with a command modifier is no Enter for the box.
+    for (const auto& [name, modifier] :
+         {std::pair{"Ctrl", Qt::ControlModifier}, std::pair{"Alt", Qt::AltModifier},
+          std::pair{"Meta", Qt::MetaModifier}}) {
+        QTest::addRow("%s+Enter commits nothing", name)
+            << Actions{type("Temp_C_UIEdit", "20"), key(Qt::Key_Return, modifier)}
+            << QStringList{"288.00", "20", "59.00", "30.00", "557.26"};
+    }
     QTest::newRow("Esc does nothing") << Actions{type("Temp_C_UIEdit", "20"), key(Qt::Key_Escape)}
                                       << QStringList{"288.00", "20", "59.00", "30.00", "557.26"};
     QTest::newRow("clicking a label commits nothing")

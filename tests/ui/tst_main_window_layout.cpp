@@ -4,6 +4,7 @@
 #include "link_label.h"
 #include "main_window_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,8 @@ class TestMainWindowLayout : public QObject {
     void texts_fit_and_controls_do_not_overlap();
     void only_link_labels_have_hand_cursor();
     void link_hint_shows_after_a_rest_and_goes();
+    void any_key_hides_the_link_hint_data();
+    void any_key_hides_the_link_hint();
     void link_click_fires_once_per_click_and_double_click();
     void link_click_commits_nothing();
     void application_title_data();
@@ -93,16 +96,68 @@ void TestMainWindowLayout::only_link_labels_have_hand_cursor() {
     }
 }
 
+namespace {
+
+// When the hint appears and disappears, from the tool tip window's own show
+// and hide events rather than from polling.
+class HintWatch : public QObject {
+  public:
+    HintWatch() { qApp->installEventFilter(this); }
+    ~HintWatch() override { qApp->removeEventFilter(this); }
+    QElapsedTimer clock;
+    qint64 shown_at = -1;
+    qint64 hidden_at = -1;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched->inherits("QTipLabel")) {
+            if (event->type() == QEvent::Show && shown_at < 0) shown_at = clock.elapsed();
+            if (event->type() == QEvent::Hide && shown_at >= 0 && hidden_at < 0) hidden_at = clock.elapsed();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// 500 ms of rest before the hint, 2500 ms of hint. Timers may fire a little
+// late on a busy machine, never much early; the bounds leave room for both.
 void TestMainWindowLayout::link_hint_shows_after_a_rest_and_goes() {
     MainWindowFixture f;
     QVERIFY(f.ok);
     auto* link = f.find<LinkLabel>("Label23");
+    HintWatch watch;
+    watch.clock.start();
     QTest::mouseMove(link, QPoint(20, 5));
-    QTest::qWait(LinkLabel::kHintDelayMs / 2);
-    QVERIFY(!QToolTip::isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
     QCOMPARE(QToolTip::text(), QString("Open web page with this data"));
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LinkLabel::kHintDurationMs + 2000);
+    QVERIFY2(watch.shown_at >= 470 && watch.shown_at <= 1400, qPrintable(QString::number(watch.shown_at)));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.hidden_at >= 0, 6000);
+    const qint64 duration = watch.hidden_at - watch.shown_at;
+    QVERIFY2(duration >= 2350 && duration <= 3400, qPrintable(QString::number(duration)));
+}
+
+void TestMainWindowLayout::any_key_hides_the_link_hint_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("a letter") << Qt::Key_A;
+    QTest::newRow("Escape") << Qt::Key_Escape;
+    QTest::newRow("Shift alone") << Qt::Key_Shift;
+}
+
+// The key goes to the focused box, never to the label.
+void TestMainWindowLayout::any_key_hides_the_link_hint() {
+    QFETCH(Qt::Key, key);
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    auto* link = f.find<LinkLabel>("TOA_UILabel");
+    QTest::mouseMove(link, QPoint(20, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    QTest::keyPress(f.edit("Temp_K_UIEdit"), key);
+    QVERIFY(!QToolTip::isVisible());
+    QTest::keyRelease(f.edit("Temp_K_UIEdit"), key);
+    // Nor does it come back while the pointer rests.
+    QTest::qWait(800);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void TestMainWindowLayout::link_click_fires_once_per_click_and_double_click() {

@@ -1,0 +1,67 @@
+#include "platform_check.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QtGlobal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+const QString kHowToStart = QStringLiteral("start Caldrix from a desktop session.");
+
+bool x_server_accepts(const QByteArray& display) {
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool accepted = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return accepted;
+}
+
+// Where a Wayland client connects: a socket handed over in WAYLAND_SOCKET,
+// else WAYLAND_DISPLAY ("wayland-0" when unset), relative to
+// XDG_RUNTIME_DIR unless it is absolute.
+bool wayland_compositor_accepts(const QByteArray& display) {
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return true;
+    QByteArray path = display.isEmpty() ? QByteArray("wayland-0") : display;
+    if (!path.startsWith('/')) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) return false;
+        path = runtime + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+    qstrcpy(address.sun_path, path.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return accepted;
+}
+
+} // namespace
+
+std::optional<QString> platform_unavailable(const QString& platform_option, const QString& display_option) {
+    if (!platform_option.isEmpty() || !qgetenv("QT_QPA_PLATFORM").isEmpty()) return std::nullopt;
+
+    // The platforms Qt tries, in its order: Wayland in a Wayland session,
+    // then X11 where a display is named.
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const bool wayland_session = !wayland.isEmpty() || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    const QByteArray x_display = display_option.isEmpty() ? qgetenv("DISPLAY") : display_option.toLocal8Bit();
+    if (!wayland_session && x_display.isEmpty())
+        return QStringLiteral("caldrix: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); ") +
+               kHowToStart;
+    if (wayland_session && wayland_compositor_accepts(wayland)) return std::nullopt;
+    if (!x_display.isEmpty() && x_server_accepts(x_display)) return std::nullopt;
+
+    QStringList tried;
+    if (wayland_session)
+        tried << QStringLiteral("Wayland display %1")
+                     .arg(QString::fromLocal8Bit(wayland.isEmpty() ? "wayland-0" : wayland));
+    if (!x_display.isEmpty()) tried << QStringLiteral("X display %1").arg(QString::fromLocal8Bit(x_display));
+    return QStringLiteral("caldrix: cannot connect to the %1; ").arg(tried.join(QStringLiteral(" or the "))) +
+           kHowToStart;
+}

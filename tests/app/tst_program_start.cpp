@@ -1,0 +1,174 @@
+// The program as started from a shell: --help and --version answer without a
+// display, unknown arguments end with status 2, Qt's own options are
+// accepted, and a start where no display can be opened ends with one line
+// and status 1 instead of an abort.
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    bool finished = false;
+    QProcess::ExitStatus how = QProcess::CrashExit;
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Starts the program with `arguments` in an environment without any display
+// and without a platform choice, then with `environment` added.
+Run start(const QStringList& arguments, const QStringList& environment = {}, int wait_ms = 30000) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CALDRIX_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForStarted()) return run;
+    run.finished = process.waitForFinished(wait_ms);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.how = process.exitStatus();
+    run.status = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestProgramStart : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void help_data();
+    void help();
+    void version();
+    void wrong_arguments_data();
+    void wrong_arguments();
+    void no_display_data();
+    void no_display();
+    void chosen_platform_and_qt_options_data();
+    void chosen_platform_and_qt_options();
+};
+
+void TestProgramStart::help_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("-h") << "-h";
+    QTest::newRow("--help-all") << "--help-all";
+}
+
+void TestProgramStart::help() {
+    QFETCH(QString, option);
+    const Run run = start({option});
+    QVERIFY(run.finished);
+    QCOMPARE(run.how, QProcess::NormalExit);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.startsWith("Usage: "), qPrintable(run.out));
+    QVERIFY(run.out.contains("--version"));
+    QVERIFY(run.out.contains("--chart"));
+    QCOMPARE(run.err, QString());
+}
+
+// The strings the About dialog shows, read from the program file.
+void TestProgramStart::version() {
+    for (const char* option : {"--version", "-v"}) {
+        const Run run = start({option});
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QString("Caldrix 1.0.0.0\nCopyright 2026 The Caldrix developers\n"));
+    }
+}
+
+void TestProgramStart::wrong_arguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown long option") << QStringList{"--graph"} << "caldrix: Unknown option 'graph'.";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "caldrix: Unknown option 'x'.";
+    QTest::newRow("file name") << QStringList{"values.txt"} << "caldrix: Unexpected argument 'values.txt'.";
+    QTest::newRow("Qt option without its value")
+        << QStringList{"-style"} << "caldrix: Missing value after '-style'.";
+    QTest::newRow("after a Qt option")
+        << QStringList{"-reverse", "--frob"} << "caldrix: Unknown option 'frob'.";
+}
+
+// One line with the usage, status 2, and no window: the same without a display.
+void TestProgramStart::wrong_arguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const Run run = start(arguments, {"QT_QPA_PLATFORM=offscreen"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.how, QProcess::NormalExit);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith(error + " Usage: caldrix "), qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.err.endsWith('\n'));
+    QCOMPARE(run.out, QString());
+}
+
+void TestProgramStart::no_display_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("nothing set") << QStringList{} << QStringList{} << "neither DISPLAY nor WAYLAND_DISPLAY";
+    QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << QStringList{}
+                                   << "neither DISPLAY nor WAYLAND_DISPLAY";
+    // A display number no server listens on.
+    QTest::newRow("X server refuses") << QStringList{"DISPLAY=:97"} << QStringList{} << "X display :97";
+    QTest::newRow("-display names a refusing server")
+        << QStringList{} << QStringList{"-display", ":96"} << "X display :96";
+    QTest::newRow("Wayland compositor refuses")
+        << QStringList{"WAYLAND_DISPLAY=caldrix-test-none", "XDG_RUNTIME_DIR=" + QDir::tempPath()}
+        << QStringList{} << "Wayland display caldrix-test-none";
+    QTest::newRow("both refuse") << QStringList{"WAYLAND_DISPLAY=/nonexistent/wayland-9", "DISPLAY=:97"}
+                                 << QStringList{}
+                                 << "Wayland display /nonexistent/wayland-9 or the X display :97";
+}
+
+// One clear line, status 1, no abort and so no core dump.
+void TestProgramStart::no_display() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, names);
+    const Run run = start(arguments, environment);
+    QVERIFY(run.finished);
+    QCOMPARE(run.how, QProcess::NormalExit);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith("caldrix: "), qPrintable(run.err));
+    QVERIFY2(run.err.contains(names), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith("start Caldrix from a desktop session.\n"), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+}
+
+// An explicit platform is honoured as Qt honours it, and Qt's own options
+// pass: the program runs (here until it is stopped) instead of ending.
+void TestProgramStart::chosen_platform_and_qt_options_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("QT_QPA_PLATFORM=offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{};
+    QTest::newRow("-platform offscreen") << QStringList{} << QStringList{"-platform", "offscreen"};
+    QTest::newRow("Qt options") << QStringList{"QT_QPA_PLATFORM=offscreen"}
+                                << QStringList{"-style",        "fusion",        "-reverse",
+                                               "--stylesheet=", "-qwindowtitle", "x"};
+    QTest::newRow("-style=fusion") << QStringList{} << QStringList{"-style=fusion", "-platform", "offscreen"};
+    QTest::newRow("--chart") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--chart"};
+}
+
+void TestProgramStart::chosen_platform_and_qt_options() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    const Run run = start(arguments, environment, 1500);
+    QVERIFY2(!run.finished, qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(TestProgramStart)
+#include "tst_program_start.moc"
