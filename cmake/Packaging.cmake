@@ -114,5 +114,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # metrics of Liberation Sans, so both are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, hicolor-icon-theme")
+# Native on a Wayland session without XWayland; with an X server it runs on X11.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

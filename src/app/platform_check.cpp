@@ -1,6 +1,8 @@
 #include "platform_check.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStringList>
 #include <QtGlobal>
 #include <sys/socket.h>
@@ -41,21 +43,45 @@ bool wayland_compositor_accepts(const QByteArray& display) {
     return accepted;
 }
 
+// Where Qt looks for its platform plugins.
+bool wayland_plugin_installed() {
+    QStringList folders;
+    for (const char* variable : {"QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH"}) {
+        for (const QString& folder : qEnvironmentVariable(variable).split(':', Qt::SkipEmptyParts))
+            folders << folder << folder + QStringLiteral("/platforms");
+    }
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(folder + QStringLiteral("/libqwayland-generic.so"))) return true;
+    }
+    return false;
+}
+
 } // namespace
 
-std::optional<QString> platform_unavailable(const QString& platform_option, const QString& display_option) {
+DisplayProbes system_display_probes() {
+    return {x_server_accepts, wayland_compositor_accepts, wayland_plugin_installed};
+}
+
+std::optional<QString> platform_unavailable(const QString& platform_option, const QString& display_option,
+                                            const DisplayProbes& probes) {
     if (!platform_option.isEmpty() || !qgetenv("QT_QPA_PLATFORM").isEmpty()) return std::nullopt;
 
-    // The platforms Qt tries, in its order: Wayland in a Wayland session,
-    // then X11 where a display is named.
+    // The platforms the program can use: X11 where a display is named,
+    // Wayland in a Wayland session.
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     const bool wayland_session = !wayland.isEmpty() || qgetenv("XDG_SESSION_TYPE") == "wayland";
     const QByteArray x_display = display_option.isEmpty() ? qgetenv("DISPLAY") : display_option.toLocal8Bit();
     if (!wayland_session && x_display.isEmpty())
         return QStringLiteral("caldrix: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); ") +
                kHowToStart;
-    if (wayland_session && wayland_compositor_accepts(wayland)) return std::nullopt;
-    if (!x_display.isEmpty() && x_server_accepts(x_display)) return std::nullopt;
+    // X11 first, as the program asks for it (platform_choice.h).
+    if (!x_display.isEmpty() && probes.x_server_accepts(x_display)) return std::nullopt;
+    if (wayland_session && probes.wayland_compositor_accepts(wayland)) {
+        if (probes.wayland_plugin_installed()) return std::nullopt;
+        return QStringLiteral("caldrix: this Wayland session has no X server (XWayland) and Qt's Wayland "
+                              "plugin is missing; install the qt6-wayland package.");
+    }
 
     QStringList tried;
     if (wayland_session)

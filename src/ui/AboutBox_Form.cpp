@@ -1,6 +1,8 @@
 #include "AboutBox_Form.h"
 
+#include "accessibility.h"
 #include "designed_fonts.h"
+#include "fixed_window_size.h"
 #include "ui_AboutBox_Form.h"
 
 #include <QKeyEvent>
@@ -9,13 +11,14 @@
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
     register_font_substitutes();
+    install_accessible_interfaces();
     ui->setupUi(this);
     use_designed_pixel_fonts(this, {});
 
     // A fixed-size dialog with a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(298, 213);
+    keep_fixed_size(this, QSize(298, 213));
     ui->OKButton->setFocus();
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

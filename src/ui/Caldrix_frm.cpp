@@ -1,8 +1,10 @@
 #include "Caldrix_frm.h"
 
 #include "AboutBox_Form.h"
+#include "accessibility.h"
 #include "chart_opener.h"
 #include "designed_fonts.h"
+#include "fixed_window_size.h"
 #include "number_text.h"
 #include "qvExtras.h"
 #include "qvExtras_2.h"
@@ -12,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,7 +41,9 @@ bool is_enter_without_command_modifiers(const QKeyEvent* key) {
 // The toolkit would leave the caret at the end and scroll the start of a
 // long value out of the narrow box.
 void rewrite_box(QLineEdit* box, const QString& text) {
-    box->setText(text);
+    // The same text again is not written: a screen reader would be told
+    // that the box changed. The caret still goes to the start.
+    if (box->text() != text) box->setText(text);
     box->setCursorPosition(0);
 }
 
@@ -71,13 +76,14 @@ void send_context_menu_request(QWidget* target, QContextMenuEvent::Reason reason
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), calculator_(*this, *this) {
     register_font_substitutes();
+    install_accessible_interfaces();
     ui->setupUi(this);
     use_designed_pixel_fonts(this, {ui->Label14, ui->Label22});
 
     // A fixed-size window with minimise and close buttons, at its designed place.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(686, 295);
+    keep_fixed_size(this, QSize(686, 295));
     move(211, 113);
 
     // Labels size themselves to their text, keeping their designed top left.
@@ -211,6 +217,40 @@ void TForm1::run_exit_handler(Box box) {
     }
 }
 
+// The edit menu that follows the dialog. On X11 it opens once the window is
+// active again, so that a screen reader hears the box get its focus back
+// first and then the menu, which is not left open behind a window that has
+// not yet got the keys. On Wayland a menu may only open in answer to the
+// latest input, so it opens at once, in answer to the click or key press that
+// closed the dialog; the window's activation comes much later there.
+void TForm1::follow_with_edit_menu(Box box, const QContextMenuEvent& request) {
+    pending_edit_menu_ = PendingEditMenu{box, request.reason(), request.pos()};
+    if (isActiveWindow() || runs_on_wayland()) open_pending_edit_menu();
+}
+
+void TForm1::open_pending_edit_menu() {
+    if (!pending_edit_menu_) return;
+    const PendingEditMenu pending = *pending_edit_menu_;
+    pending_edit_menu_.reset();
+    if (!isVisible()) return; // closed meanwhile (the program is ending)
+    QLineEdit* edit = edits_[index_of(pending.box)];
+    QContextMenuEvent request(pending.reason, pending.at, edit->mapToGlobal(pending.at));
+    replaying_menu_request_ = true;
+    QCoreApplication::sendEvent(edit, &request);
+    replaying_menu_request_ = false;
+    // A menu opened from the keyboard starts on its first item, which a
+    // screen reader announces with the menu.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu != nullptr && pending.reason == QContextMenuEvent::Keyboard) {
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
+}
+
 std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
 
 void TForm1::set_text(Box box, const std::string& text) {
@@ -252,10 +292,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 select_all_from_start(edits_[index_of(*box)]);
         } else if (event->type() == QEvent::KeyPress) {
             return Power_UIEditKeyPress(edits_[index_of(*box)], static_cast<QKeyEvent*>(event));
-        } else if (event->type() == QEvent::ContextMenu) {
+        } else if (event->type() == QEvent::ContextMenu && !replaying_menu_request_) {
             // An edit box handles the request itself with its edit menu, so
             // the dialog comes first, here, and the menu after it.
-            return raise_context_popup(watched, static_cast<QContextMenuEvent*>(event));
+            auto* request = static_cast<QContextMenuEvent*>(event);
+            if (!raise_context_popup(watched, request)) follow_with_edit_menu(*box, *request);
+            return true;
         }
         return false;
     }
@@ -374,6 +416,7 @@ void TForm1::changeEvent(QEvent* event) {
                 run_exit_handler(*box_left_inactive_);
             }
             box_left_inactive_.reset();
+            open_pending_edit_menu();
             if (!activated_once_) {
                 // The first focus comes with the window's activation, which
                 // does not select the text as keyboard entry into a box does.

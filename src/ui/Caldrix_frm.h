@@ -21,12 +21,12 @@
 #include "box_texts.h"
 #include "calculator.h"
 
+#include <QContextMenuEvent>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
 
-class QContextMenuEvent;
 class QLineEdit;
 class QRadioButton;
 class QKeyEvent;
@@ -110,6 +110,8 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     bool moves_focus_within_window(const QEvent* focus_out) const;
     bool move_within_radio_row(QRadioButton* from, int key);
     bool raise_context_popup(QObject* sender, QContextMenuEvent* event);
+    void follow_with_edit_menu(caldrix::Box box, const QContextMenuEvent& request);
+    void open_pending_edit_menu();
     QList<QWidget*> tab_cycle() const;
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -119,4 +121,14 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     std::optional<caldrix::Box> box_left_inactive_; // the box that had the focus when the window went inactive
     std::unique_ptr<TAboutBox> AboutBox;     // a window of its own, not a child of this one
     std::unique_ptr<ChartOpener> chart_;     // made on the first request
+
+    // An edit menu request that waits for the window to be active again
+    // after the About dialog.
+    struct PendingEditMenu {
+        caldrix::Box box;
+        QContextMenuEvent::Reason reason;
+        QPoint at;
+    };
+    std::optional<PendingEditMenu> pending_edit_menu_;
+    bool replaying_menu_request_ = false;
 };

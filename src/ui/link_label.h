@@ -20,6 +20,9 @@ class LinkLabel : public QLabel {
     void setHint(const QString& hint) { hint_ = hint; }
     QString hint() const { return hint_; }
 
+    // What a click does, for a screen reader's default action.
+    void activate() { emit clicked(); }
+
   signals:
     void clicked();
 

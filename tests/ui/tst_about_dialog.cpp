@@ -110,8 +110,10 @@ class DialogWatcher : public QObject {
     TAboutBox* dialog_;
 };
 
-// The menu an edit box pops up after the dialog, closed again.
-bool edit_menu_appeared() {
+// The menu an edit box pops up after the dialog, once the window is active
+// again, closed again. Waits for it while one is `expected`.
+bool edit_menu_appeared(bool expected = false) {
+    if (expected) (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr || !menu->isVisible()) return false;
     menu->close();
@@ -213,7 +215,7 @@ void TestAboutDialog::request_opens_the_dialog_once() {
     QVERIFY(watcher.was_modal);
     QCOMPARE(watcher.shown, kTexts);
     QCOMPARE(f.window->about_box()->result(), int(QDialog::Accepted));
-    QCOMPARE(edit_menu_appeared(), edit_menu);
+    QCOMPARE(edit_menu_appeared(edit_menu), edit_menu);
 }
 
 void TestAboutDialog::shift_f10_is_a_request() {
@@ -229,7 +231,7 @@ void TestAboutDialog::shift_f10_is_a_request() {
     f.find("Temp_K_UIEdit")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(watcher.showings, 2);
-    QVERIFY(edit_menu_appeared());
+    QVERIFY(edit_menu_appeared(true));
 }
 
 // The request comes with the release of the button, and the press moves no
@@ -305,7 +307,7 @@ void TestAboutDialog::request_commits_nothing() {
     request(f.find(target.toLatin1().constData()), keyboard);
     QCOMPARE(watcher.showings, 1);
     QCOMPARE(focus_out.value(0), Qt::ActiveWindowFocusReason);
-    QCOMPARE(edit_menu_appeared(), edit_menu);
+    QCOMPARE(edit_menu_appeared(edit_menu), edit_menu);
     // Offscreen, the menu takes the activation that was on its way back to
     // the window; a desktop gives a menu no activation.
     if (edit_menu) f.window->activateWindow();

@@ -2,13 +2,19 @@
 // through Qt's accessibility interfaces as an assistive technology reads
 // them: every edit box, button and radio button has a name and a description
 // of its own, and the radio buttons, which have no captions, say their row
-// and column.
+// and column. The windows say what they are, the link labels are links that
+// open their page, and the About dialog says that it is modal.
 #include "AboutBox_Form.h"
 #include "main_window_fixture.h"
+#include "qvExtras_2.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QSet>
+#include <QTimer>
+#include <QUrl>
 
 using caldrix::testing::MainWindowFixture;
 using namespace Qt::Literals::StringLiterals;
@@ -26,6 +32,17 @@ QList<QWidget*> controls(const QWidget* window) {
 
 } // namespace
 
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    QList<QUrl> opened;
+
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
 class TestAccessibility : public QObject {
     Q_OBJECT
 
@@ -35,6 +52,10 @@ class TestAccessibility : public QObject {
     void about_dialog_ok_button();
     void every_control_has_its_own_name_and_a_description_data();
     void every_control_has_its_own_name_and_a_description();
+    void windows_say_what_they_are();
+    void about_dialog_is_modal_while_it_runs();
+    void link_default_action_opens_the_page_data();
+    void link_default_action_opens_the_page();
 };
 
 void TestAccessibility::name_and_description_data() {
@@ -82,6 +103,15 @@ void TestAccessibility::name_and_description_data() {
                                     : QStringLiteral("When %1 changes, compute %2").arg(changed, computed));
         }
     }
+
+    // The link labels: their text, and the hint the pointer shows.
+    const QString hint = QStringLiteral("Open web page with this data");
+    row("TOA_UILabel", QAccessible::Link, "Power from the sun at the Top of Atmosphere (TOA)", hint);
+    row("Label23", QAccessible::Link, "= 1,361 W/m2 +/- 4.2 W/m2 (2 sigma)", hint);
+    // The rows of radio buttons, after the quantity changed.
+    row("Panel2", QAccessible::Border, "Change power", "");
+    row("Panel3", QAccessible::Border, "Change albedo", "");
+    row("Panel4", QAccessible::Border, "Change temperature", "");
 }
 
 void TestAccessibility::name_and_description() {
@@ -135,6 +165,66 @@ void TestAccessibility::every_control_has_its_own_name_and_a_description() {
         QVERIFY2(!names.contains(name), qPrintable(widget->objectName() + ": " + name));
         names << name;
     }
+}
+
+void TestAccessibility::windows_say_what_they_are() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Convert temperatures and computer power"));
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(f.window->about_box());
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QString("About"));
+    QAccessibleInterface* image =
+        QAccessible::queryAccessibleInterface(f.window->about_box()->findChild<QLabel*>("ProgramIcon"));
+    QVERIFY(image);
+    QCOMPARE(image->text(QAccessible::Name), QString("Caldrix program icon"));
+}
+
+void TestAccessibility::about_dialog_is_modal_while_it_runs() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    TAboutBox* dialog = f.window->about_box();
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(dialog);
+    QVERIFY(!about->state().modal);
+    bool modal_while_shown = false;
+    QTimer::singleShot(0, dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        modal_while_shown = about->state().modal;
+        dialog->accept();
+    });
+    QTimer::singleShot(3000, dialog, [dialog] { dialog->done(-1); }); // never hang
+    dialog->exec();
+    QVERIFY(modal_while_shown);
+    QVERIFY(!about->state().modal);
+}
+
+void TestAccessibility::link_default_action_opens_the_page_data() {
+    QTest::addColumn<QString>("label");
+    QTest::newRow("TOA_UILabel") << "TOA_UILabel";
+    QTest::newRow("Label23") << "Label23";
+}
+
+// A screen reader opens the page with the link's first (default) action; the
+// link is no stop of the Tab cycle, so the focus stays where it was.
+void TestAccessibility::link_default_action_opens_the_page() {
+    QFETCH(QString, label);
+    UrlCatcher catcher;
+    for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(f.find(label.toLatin1().constData()));
+    QVERIFY(!link->state().focusable);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(DATA_SOURCE_URL)});
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(f.shown(), (QStringList{"288.00", "15.00", "59.00", "30.00", "557.26"}));
 }
 
 QTEST_MAIN(TestAccessibility)
