@@ -38,7 +38,8 @@ endfunction()
 
 # caldrix_install_program(<target> [COMPONENT <install component>])
 #
-# Installs the program <target> into bin, linked as Debian links its own
+# Installs the program <target> into bin, or the module <target> into the
+# folder its property CALDRIX_INSTALL_DIR names, linked as Debian links its own
 # (read-only relocations, bound at start: about 200 more relocations out of
 # 11000, no start-up time to measure). A stripped install (CPack, or
 # cmake --install --strip) also drops the compiler's identification, as
@@ -49,8 +50,15 @@ function(caldrix_install_program target)
     set(component COMPONENT ${arg_COMPONENT})
   endif()
   target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
-  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} ${component})
-  set(file "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "MODULE_LIBRARY")
+    get_target_property(destination ${target} CALDRIX_INSTALL_DIR)
+    install(TARGETS ${target} LIBRARY DESTINATION ${destination} ${component})
+  else()
+    set(destination ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${target} RUNTIME DESTINATION ${destination} ${component})
+  endif()
+  set(file "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>")
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"${file}\" COMMAND_ERROR_IS_FATAL ANY)
   endif()" ${component})
@@ -65,6 +73,7 @@ if(NOT TARGET caldrix)
 endif()
 
 caldrix_install_program(caldrix)
+caldrix_install_program(caldrix_chart) # the chart window, loaded when first opened
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

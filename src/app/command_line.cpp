@@ -42,6 +42,10 @@ CommandLine read_command_line(int argc, char* argv[]) {
                        "are accepted too."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption chart(
+        QStringLiteral("chart"),
+        QStringLiteral("Open the chart window beside the calculator, as Ctrl+G does."));
+    parser.addOption(chart);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -59,8 +63,8 @@ CommandLine read_command_line(int argc, char* argv[]) {
             parser.errorText().isEmpty()
                 ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
                 : parser.errorText();
-        print(stderr,
-              QStringLiteral("%1: %2 Usage: %1 [--help] [--version] [Qt options]\n").arg(program, error));
+        print(stderr, QStringLiteral("%1: %2 Usage: %1 [--help] [--version] [--chart] [Qt options]\n")
+                          .arg(program, error));
         result.exit_status = 2;
     } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The help's usage line names the program as it was started.
@@ -76,5 +80,6 @@ CommandLine read_command_line(int argc, char* argv[]) {
     }
     result.platform = parser.value(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));
+    result.chart = parser.isSet(chart);
     return result;
 }

@@ -1,4 +1,4 @@
-// The program's command line: --help and --version, and Qt's own standard
+// The program's command line: --help, --version, --chart, and Qt's own standard
 // options (-platform, -display, -style, -reverse and the like), which the
 // application object takes out of argv itself. Anything else is an error.
 #pragma once
@@ -13,6 +13,8 @@ struct CommandLine {
     // Qt's -platform and -display options, empty when not given.
     QString platform;
     QString display;
+    // --chart: the chart window opens beside the calculator.
+    bool chart = false;
 };
 
 // Reads argv without touching it and without a display; prints the help,

@@ -10,6 +10,7 @@
 #include "window_icon.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
         TForm1 Form1; // runs FormCreate, then makes the hidden About dialog
         Form1.show();
         close_windows_on_termination_request();
+        // `caldrix --chart`: the chart window beside the calculator, loaded
+        // once the loop runs, so the calculator is on screen first.
+        if (command_line.chart) QTimer::singleShot(0, &Form1, &TForm1::show_chart);
         status = QApplication::exec();
     } // both windows are gone here
     if (runs_on_wayland()) {

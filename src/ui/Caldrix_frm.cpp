@@ -2,6 +2,7 @@
 
 #include "AboutBox_Form.h"
 #include "accessibility.h"
+#include "chart_opener.h"
 #include "designed_fonts.h"
 #include "fixed_window_size.h"
 #include "number_text.h"
@@ -118,20 +119,51 @@ TForm1::TForm1(QWidget* parent)
         send_context_menu_request(target, QContextMenuEvent::Keyboard,
                                   target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
     });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
+            &TForm1::show_chart);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() { calculator_.start_up(); }
+void TForm1::FormCreate() {
+    calculator_.start_up();
+    emit committed();
+}
 
-void TForm1::Temp_K_UIEditExit() { calculator_.commit(Box::Temp_K); }
-void TForm1::Temp_C_UIEditExit() { calculator_.commit(Box::Temp_C); }
-void TForm1::Temp_F_UIEditExit() { calculator_.commit(Box::Temp_F); }
-void TForm1::Power_UIEditExit() { calculator_.commit(Box::Power); }
-void TForm1::Albedo_UIEditExit() { calculator_.commit(Box::Albedo); }
+void TForm1::Temp_K_UIEditExit() {
+    calculator_.commit(Box::Temp_K);
+    emit committed();
+}
+void TForm1::Temp_C_UIEditExit() {
+    calculator_.commit(Box::Temp_C);
+    emit committed();
+}
+void TForm1::Temp_F_UIEditExit() {
+    calculator_.commit(Box::Temp_F);
+    emit committed();
+}
+void TForm1::Power_UIEditExit() {
+    calculator_.commit(Box::Power);
+    emit committed();
+}
+void TForm1::Albedo_UIEditExit() {
+    calculator_.commit(Box::Albedo);
+    emit committed();
+}
 
-void TForm1::TOA_UIButtonClick() { calculator_.apply_preset_power(caldrix::TOA_POWER); }
-void TForm1::TOA_over_4_UIButtonClick() { calculator_.apply_preset_power(caldrix::TOA_OVER_4_POWER); }
+void TForm1::TOA_UIButtonClick() {
+    calculator_.apply_preset_power(caldrix::TOA_POWER);
+    emit committed();
+}
+void TForm1::TOA_over_4_UIButtonClick() {
+    calculator_.apply_preset_power(caldrix::TOA_OVER_4_POWER);
+    emit committed();
+}
+
+void TForm1::show_chart() {
+    if (!chart_) chart_ = std::make_unique<ChartOpener>(*this);
+    chart_->show();
+}
 
 void TForm1::TOA_UILabelClick() { Shell_Open(DATA_SOURCE_URL, 1); }
 

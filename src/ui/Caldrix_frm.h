@@ -15,6 +15,7 @@
 // A context-menu request anywhere in the window (the right button, on its
 // release; the menu key; Shift+F10) opens the About dialog, which the window
 // owns: it is made hidden after the window's start values, and reused.
+// Ctrl+G opens the chart window, which redraws on the signal committed().
 #pragma once
 
 #include "box_texts.h"
@@ -31,6 +32,7 @@ class QRadioButton;
 class QKeyEvent;
 class QShowEvent;
 class TAboutBox;
+class ChartOpener;
 
 namespace Ui {
 class TForm1;
@@ -73,9 +75,18 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
 
     TAboutBox* about_box() const { return AboutBox.get(); }
 
+    // Ctrl+G and `caldrix --chart`: shows the chart window beside this one,
+    // loading it on the first request, or raises it. Commits nothing.
+    void show_chart();
+
     // The stored quantities the boxes show.
     const caldrix::Quantities& values() const { return calculator_.values(); }
     const caldrix::DecimalSeparator& separator() const { return calculator_.separator(); }
+
+  signals:
+    // After every commit, preset and the start-up, once the boxes show the
+    // stored values.
+    void committed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +120,7 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     bool activated_once_ = false;
     std::optional<caldrix::Box> box_left_inactive_; // the box that had the focus when the window went inactive
     std::unique_ptr<TAboutBox> AboutBox;     // a window of its own, not a child of this one
+    std::unique_ptr<ChartOpener> chart_;     // made on the first request
 
     // An edit menu request that waits for the window to be active again
     // after the About dialog.

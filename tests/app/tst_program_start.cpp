@@ -74,6 +74,7 @@ void TestProgramStart::help() {
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.startsWith("Usage: "), qPrintable(run.out));
     QVERIFY(run.out.contains("--version"));
+    QVERIFY(run.out.contains("--chart"));
     QCOMPARE(run.err, QString());
 }
 
@@ -90,7 +91,7 @@ void TestProgramStart::version() {
 void TestProgramStart::wrong_arguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown long option") << QStringList{"--chart"} << "caldrix: Unknown option 'chart'.";
+    QTest::newRow("unknown long option") << QStringList{"--graph"} << "caldrix: Unknown option 'graph'.";
     QTest::newRow("unknown short option") << QStringList{"-x"} << "caldrix: Unknown option 'x'.";
     QTest::newRow("file name") << QStringList{"values.txt"} << "caldrix: Unexpected argument 'values.txt'.";
     QTest::newRow("Qt option without its value")
@@ -159,6 +160,7 @@ void TestProgramStart::chosen_platform_and_qt_options_data() {
                                 << QStringList{"-style",        "fusion",        "-reverse",
                                                "--stylesheet=", "-qwindowtitle", "x"};
     QTest::newRow("-style=fusion") << QStringList{} << QStringList{"-style=fusion", "-platform", "offscreen"};
+    QTest::newRow("--chart") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--chart"};
 }
 
 void TestProgramStart::chosen_platform_and_qt_options() {

@@ -1,0 +1,53 @@
+#include "chart_opener.h"
+
+#include "Caldrix_frm.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+QString& module_file_override() {
+    static QString file;
+    return file;
+}
+
+} // namespace
+
+ChartOpener::ChartOpener(TForm1& calculator) : calculator_(calculator) {}
+
+// The chart window goes before the module is unloaded at exit.
+ChartOpener::~ChartOpener() = default;
+
+QString ChartOpener::module_file() {
+    if (!module_file_override().isEmpty()) return module_file_override();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" CALDRIX_CHART_MODULE_FROM_PROGRAM);
+}
+
+void ChartOpener::set_module_file(const QString& file) { module_file_override() = file; }
+
+const caldrix::Quantities& ChartOpener::values() const { return calculator_.values(); }
+const caldrix::DecimalSeparator& ChartOpener::separator() const { return calculator_.separator(); }
+
+bool ChartOpener::load() {
+    module_.setFileName(module_file());
+    const auto make_chart = reinterpret_cast<caldrix::MakeChart>(module_.resolve(caldrix::MAKE_CHART_SYMBOL));
+    if (make_chart == nullptr) {
+        QMessageBox::warning(
+            &calculator_, QStringLiteral("Caldrix chart"),
+            QStringLiteral("The chart could not be opened.\n\n%1").arg(module_.errorString()));
+        return false;
+    }
+    chart_.reset(make_chart(*this));
+    connect(&calculator_, &TForm1::committed, this, [this] { chart_->redraw(); });
+    return true;
+}
+
+void ChartOpener::show() {
+    if (!chart_ && !load()) return;
+    QWidget* window = chart_->widget();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+}
