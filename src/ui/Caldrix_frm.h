@@ -118,9 +118,10 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     std::array<QLineEdit*, 5> edits_{}; // indexed by caldrix::Box
     caldrix::Calculator calculator_;
     bool activated_once_ = false;
-    std::optional<caldrix::Box> box_left_inactive_; // the box that had the focus when the window went inactive
-    std::unique_ptr<TAboutBox> AboutBox;     // a window of its own, not a child of this one
-    std::unique_ptr<ChartOpener> chart_;     // made on the first request
+    // The box that had the focus when the window went inactive.
+    std::optional<caldrix::Box> box_left_inactive_;
+    std::unique_ptr<TAboutBox> AboutBox; // a window of its own, not a child of this one
+    std::unique_ptr<ChartOpener> chart_; // made on the first request
 
     // An edit menu request that waits for the window to be active again
     // after the About dialog.
