@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a row of caldrix-cli costs: a table of a million rows written to
 // /dev/null, for each solver, in csv and text, by one thread (processor
 // time per row) and by two (elapsed time, which needs two idle processors).

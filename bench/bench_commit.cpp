@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one commit costs through the substitute window: reading the box
 // text, storing the number, solving, and writing all five box texts; and the
 // two number text rules on their own.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Caldrix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # caldrix_add_icon_resource(<target>)
 #
 # The program's icon, resources/io.github.caldrix.Caldrix.svg, drawn

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Caldrix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # caldrix_add_manual_page(<source> [COMPONENT <install component>])
 #
 # A manual page written in scdoc(5): <source> is named "<name>.<section>.scd".

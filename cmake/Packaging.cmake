@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Caldrix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Caldrix as a desktop program: where `cmake --install` puts it, and its
 # Debian package.
 #

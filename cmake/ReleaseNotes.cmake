@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Caldrix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The release notes, NEWS.md, are written once per release; the Debian
 # changelog and the AppStream <releases> are made from them, so the three
 # never disagree.

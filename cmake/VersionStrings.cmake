@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Caldrix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # caldrix_embed_version_strings(<target>)
 #
 # Writes the program's version strings into the section ".caldrix_version"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: writes the window icon's sizes as C++ arrays of premultiplied
 // ARGB pixels, so that the program sets its icon without decoding an image
 // (or probing the image format plugins) while it starts.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the fuzz targets share: the decimal separator chosen by one input
 // byte, stopping with a readable message, and the full check of one
 // formatted float.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commit logic under any use: after the start-up sequence, each input
 // line is one user action on the substitute window. Its first byte is the
 // action (by value modulo 5, so the letters below), its second the box,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number to text for any float: the first four bytes are its bit pattern,
 // an optional fifth byte picks the decimal separator (see
 // separator_from_byte).

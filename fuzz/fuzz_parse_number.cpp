@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text to number against glibc. The first byte picks the decimal separator
 // (see separator_from_byte), the rest is the box text.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version reader on arbitrary files: each input is written to an
 // in-memory file and read as the About dialog reads the program file (the
 // ELF section, then the version table inside it), and the same bytes are

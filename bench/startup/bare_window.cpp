@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up baselines: a Qt Widgets program that shows one window of the
 // main window's fixed size and nothing else. Whatever Caldrix needs beyond
 // this, measured by `measure`, is the price of its own form and code.

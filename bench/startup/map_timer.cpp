@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts one program on the current X display, waits until the server maps a
 // top-level window with the given caption, lets the program settle, reads its
 // memory and kills it. Prints one line of name=value fields:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: --help, --version, --chart, and Qt's own standard
 // options (-platform, -display, -style, -reverse and the like), which the
 // application object takes out of argv itself. Anything else is an error.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Caldrix: the application, the main window, the event loop.
 #include "Caldrix_frm.h"
 #include "application_title.h"

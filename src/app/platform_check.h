@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether the windowing platform Qt is about to use can be opened. Without
 // this check the toolkit aborts (and may dump core) with the advice to
 // reinstall the program.

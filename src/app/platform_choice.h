@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which of Qt's window system platforms the program asks for. On a Wayland
 // desktop Qt would pick its Wayland platform, where a compositor may resize
 // any window and ignores where a window asks to be placed. Where an X server

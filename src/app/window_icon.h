@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's icon for its windows, built into the program as plain
 // pixels: decoding PNGs at start (and probing every image format plugin on
 // the way) cost more than a tenth of the start-up.

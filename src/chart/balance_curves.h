@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbers behind the chart window, without Qt: the two curves, sampled
 // through the model's own set operations and solver so that every point is
 // what the calculator would store, the spans of the axes, and where the

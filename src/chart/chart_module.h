@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart window lives in a module of its own, loaded when it is first
 // opened, so the program does not pay for Qt Charts at every start. This is
 // all the two sides share: plain interfaces and one C entry point, so the

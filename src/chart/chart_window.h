@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart window: the equilibrium temperature against the albedo at the
 // stored power, and against the power at the stored albedo, each with the
 // stored state marked. It only reads the calculator's state; redraw() is

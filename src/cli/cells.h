@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of a table row's five cells.
 #pragma once
 

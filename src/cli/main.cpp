@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // caldrix-cli: the window's calculator for scripts, tables and sweeps.
 #include "arguments.h"
 #include "table_stream.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows of a table: every combination of the two inputs' values, each
 // solved once from the two.
 #pragma once

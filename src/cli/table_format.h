@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five output formats of a table. Each writes a header, the rows one at
 // a time, and a footer, so a table of any length is written as it is
 // computed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a table as it is computed, in blocks of rows, so that memory stays
 // the same whatever the number of rows. With two threads the blocks are
 // computed in turn by both and written in order.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text of a block of rows, written through a plain pointer: each row is
 // promised room in advance, so the formats copy without checking.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the calculator needs of its window: five box texts to read and write,
 // and the three radio buttons whose checked state picks each row's solver.
 // The main window implements both; tests use a plain substitute.

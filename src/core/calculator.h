@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commit logic between the window and the energy-balance model.
 //
 // Committing a box reads its text, stores the number (a text that is not a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a number read from a box is stored: the rules of a commit, shared by
 // every program on the core.
 #pragma once

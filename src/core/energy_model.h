@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The radiative energy balance of a planet:
 //
 //     Power * (1 - Albedo / 100) = STEFAN_SIGMA * Temp_K^4

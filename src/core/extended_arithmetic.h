@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checked arithmetic for the calculator's guarded steps.
 //
 // The five quantities are stored as float; everything between two stores is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two rules between box texts and numbers. Neither depends on the
 // process's C locale: the only regional setting they use is the decimal
 // separator passed in.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version strings of the running program's own file, for the About
 // dialog. Linux has no version resource, so the build writes the strings
 // into the program file itself (caldrix_embed_version_strings() in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version strings that the build writes into the program file (section
 // ".caldrix_version") and their lookup by a query path such as
 // "StringFileInfo\040904E4\ProductName". No Qt here, so it can be tested and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About dialog: product name, version, copyright and description of the
 // program, shown modally when the main window gets a context-menu request.
 // One instance is made at start-up and reused, so between showings it keeps

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What screen readers (through the platform's accessibility bus) are told
 // about the program's own widget classes, where the toolkit's defaults would
 // mislead them: the main window is a window (not an anonymous pane), the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the chart window of a main window: loads the chart module on the
 // first request, makes the window, and redraws it after every commit of the
 // main window. Nothing of Qt Charts is loaded before that first request.

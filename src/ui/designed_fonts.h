@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window is laid out in pixels for an 11-pixel "MS Sans Serif". That face
 // is rarely installed, so a metric-compatible free sans stands in for it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows have one size, set by their layout. On most platforms that is
 // simply a fixed size. Wayland is the exception: a compositor may put any
 // window into the maximised or full-screen state (Qt's own title bar offers

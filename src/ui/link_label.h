@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label that behaves as a web link: hand cursor (set in the form), a
 // clicked() signal for a left click that starts and ends on the label, and a
 // hint that appears after the pointer has rested on it for 500 ms and goes

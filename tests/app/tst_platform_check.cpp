@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a window can be opened, decided before Qt starts, with the
 // machine's answers (X server, compositor, Qt's Wayland plugin) put in by
 // the test: X11 is enough where it answers, as the program asks for it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform the program asks Qt for: X11 first wherever an X server is
 // announced and the user named no platform; otherwise the arguments reach Qt
 // exactly as given.

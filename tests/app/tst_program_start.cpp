@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as started from a shell: --help and --version answer without a
 // display, unknown arguments end with status 2, Qt's own options are
 // accepted, and a start where no display can be opened ends with one line

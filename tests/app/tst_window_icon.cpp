@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon the windows carry, built in as pixels, is the drawn icon: every
 // size, pixel for pixel, as the PNG of that size shows it.
 #include "window_icon.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Caldrix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program through pyatspi, as a screen reader does, and
 checks what a user of one needs: every control's role and name, the links
 (a link role, not focusable, a default action that opens the data page),

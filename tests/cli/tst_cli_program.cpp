@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // caldrix-cli as a script sees it: the text it writes, its notes on
 // standard error and its exit status, for each kind of command line. Every
 // row runs the real program under the C.UTF-8 locale unless it names

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows of caldrix-cli against the window's own calculator. Each random
 // case types the row's two inputs into a substitute window, one after the
 // other, with the Change/Compute matrix set to compute the third quantity,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Worked examples of the calculator, through the commit logic and a
 // substitute window: every row starts from the start-up state and lists the
 // five box texts afterwards (kelvin, Celsius, Fahrenheit, albedo, power).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each set operation and solver reports: whether a fault cut it short
 // and which quantities it stored before that. A program without boxes (a
 // table of results, say) leaves exactly the unassigned quantities empty.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text to number against glibc's strtold_l in the C locale, on many random
 // valid texts made from a fixed seed, so that a failure repeats. Each text
 // is made together with its plain form (a point, no blanks, 0 for a lone

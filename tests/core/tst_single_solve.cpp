@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // solve_single: one row from two given numbers. Each row lists the five
 // quantities as the window shows them (kelvin, Celsius, Fahrenheit, albedo,
 // power), "-" for a quantity the solve left unassigned.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a target through the desktop. The test takes the desktop's place:
 // it installs its own handlers for the schemes a target can turn into and
 // records what would have been opened.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version block's byte format and its lookup by query path, on byte
 // arrays built here.
 #include "version_block.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version strings of a program file: this test's own file, which the
 // build gave the program's table, and copies of it damaged in ways a
 // reader of ELF files must survive.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Caldrix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The files the build makes for the package carry the project's identity:
 # the changelog's newest entry and maintainer, the metadata's newest release,
 # homepage and screenshot (a file of this source tree, at this release's

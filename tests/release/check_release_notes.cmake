@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Caldrix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The release notes reader (cmake/ReleaseNotes.cmake) on a table of notes:
 # the faults it must stop at, with the message it must give, and a file
 # whose changelog and AppStream releases are compared line by line.

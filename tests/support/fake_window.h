@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the main window: five texts and the three radio buttons
 // that the rows read. Free of Qt, so the fuzzers and benchmarks use it too.
 #pragma once

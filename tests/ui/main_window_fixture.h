@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real main window offscreen with real key and mouse events,
 // finding controls by their object names.
 #pragma once

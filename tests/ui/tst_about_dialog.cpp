@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About dialog and the context-menu requests that open it: right clicks
 // and Shift+F10 through the window, as the platform delivers them, and the
 // menu key's request as the toolkit hands it to the focus widget (the

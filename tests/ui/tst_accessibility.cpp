@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears about the controls of both windows, read
 // through Qt's accessibility interfaces as an assistive technology reads
 // them: every edit box, button and radio button has a name and a description

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long values stay readable: every rewrite of a box (commit, preset,
 // start-up, a restored text) shows the text from its first character, caret
 // at the start and nothing selected, also in the box that keeps the focus

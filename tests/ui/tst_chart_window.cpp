@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart window through the real windows: opened with Ctrl+G from its
 // module, it follows every commit with curves that are the model's own
 // solves, a marker at the stored values and axes that hold it; opening and

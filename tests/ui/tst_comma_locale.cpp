@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window under a locale whose decimal separator is the comma. CTest runs
 // this program with LC_ALL=de_DE.UTF-8.
 #include "main_window_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two link labels open the data page: exactly that address, once per
 // click or double click, without touching the window's values or focus.
 #include "main_window_fixture.h"

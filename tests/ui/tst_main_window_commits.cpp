@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Worked examples through the real window: typed text, Tab, Enter, clicks on
 // buttons and radio buttons. Every row starts from the start-up state and
 // lists the boxes afterwards (kelvin, Celsius, Fahrenheit, albedo, power).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When the window commits and where the focus goes: first focus, the Tab
 // cycle, keyboard and mouse entry, arrow keys in a radio row, and the moves
 // that must commit nothing (deactivation, popups, closing).

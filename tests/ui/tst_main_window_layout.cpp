@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a user sees it: fixed size and caption, every text fits its
 // place, no control runs into another, and the link labels behave as links.
 #include "application_title.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long random session through the real window: random texts (numbers of
 // every form, huge and tiny exponents, garbage) committed into random boxes
 // by random means under random selections. After every step each box must

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows on a real Wayland compositor, asked for the maximised and the
 // full-screen state as the title bar's button or the compositor would. A
 // window that does not take the size of such a state is disconnected by the
