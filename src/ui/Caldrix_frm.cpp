@@ -134,33 +134,23 @@ void TForm1::FormCreate() {
     emit committed();
 }
 
-void TForm1::Temp_K_UIEditExit() {
-    calculator_.commit(Box::Temp_K);
-    emit committed();
-}
-void TForm1::Temp_C_UIEditExit() {
-    calculator_.commit(Box::Temp_C);
-    emit committed();
-}
-void TForm1::Temp_F_UIEditExit() {
-    calculator_.commit(Box::Temp_F);
-    emit committed();
-}
-void TForm1::Power_UIEditExit() {
-    calculator_.commit(Box::Power);
-    emit committed();
-}
-void TForm1::Albedo_UIEditExit() {
-    calculator_.commit(Box::Albedo);
+void TForm1::Temp_K_UIEditExit() { commit_box(Box::Temp_K); }
+void TForm1::Temp_C_UIEditExit() { commit_box(Box::Temp_C); }
+void TForm1::Temp_F_UIEditExit() { commit_box(Box::Temp_F); }
+void TForm1::Power_UIEditExit() { commit_box(Box::Power); }
+void TForm1::Albedo_UIEditExit() { commit_box(Box::Albedo); }
+
+void TForm1::TOA_UIButtonClick() { apply_preset(caldrix::TOA_POWER); }
+void TForm1::TOA_over_4_UIButtonClick() { apply_preset(caldrix::TOA_OVER_4_POWER); }
+
+// Every change of the stored values ends here, so the chart hears of each.
+void TForm1::commit_box(Box box) {
+    calculator_.commit(box);
     emit committed();
 }
 
-void TForm1::TOA_UIButtonClick() {
-    calculator_.apply_preset_power(caldrix::TOA_POWER);
-    emit committed();
-}
-void TForm1::TOA_over_4_UIButtonClick() {
-    calculator_.apply_preset_power(caldrix::TOA_OVER_4_POWER);
+void TForm1::apply_preset(float power) {
+    calculator_.apply_preset_power(power);
     emit committed();
 }
 
