@@ -6,9 +6,12 @@
 // standard error and its exit status, for each kind of command line. Every
 // row runs the real program under the C.UTF-8 locale unless it names
 // another.
+#include "arguments.h"
+
 #include <QProcess>
 #include <QTest>
 #include <locale.h>
+#include <sstream>
 
 namespace {
 
@@ -18,11 +21,12 @@ struct Run {
     int status = -1;
 };
 
-Run run(const QStringList& arguments, const QString& locale = "C.UTF-8") {
+Run run(const QStringList& arguments, const QString& locale = "C.UTF-8", const QString& output_file = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", locale);
     process.setProcessEnvironment(environment);
+    if (!output_file.isEmpty()) process.setStandardOutputFile(output_file);
     process.start(CALDRIX_CLI, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
     return {QString::fromUtf8(process.readAllStandardOutput()),
@@ -55,7 +59,15 @@ class TestCliProgram : public QObject {
     void usage_error_data();
     void usage_error();
     void help_and_version();
-    void many_rows_with_empty_cells_are_counted();
+    // The row limit is checked where the arguments are read: a table of
+    // exactly MAX_ROWS rows is accepted there, without writing it.
+    void row_limit_data();
+    void row_limit();
+    void rows_with_empty_cells_are_named_then_counted_data();
+    void rows_with_empty_cells_are_named_then_counted();
+    // Output that cannot be written: one line naming the cause, status 1.
+    void failed_write_data();
+    void failed_write();
 };
 
 void TestCliProgram::output_data() {
@@ -151,6 +163,17 @@ void TestCliProgram::output_data() {
         << CSV_HEADER + "0.00,30.00,0.00,-273.00,-459.40\n"
         << "caldrix-cli: --power -10: a power below 0 is stored as 0, as in the window\n"
         << 0;
+    QTest::newRow("albedo above 100 stored as 100")
+        << args("--albedo 150 --power 1361 --format csv") << c
+        << CSV_HEADER + "1361.00,100.00,0.00,-273.00,-459.40\n"
+        << "caldrix-cli: --albedo 150: an albedo above 100 is stored as 100, as in the window\n"
+        << 0;
+    // The stored albedo is +0, not the -0 that a rule keeping the sign would give.
+    QTest::newRow("albedo below 0 stored as 0")
+        << args("--albedo -5 --power 1361 --full --format csv") << c
+        << CSV_HEADER + "1361,0,393.6124,120.6124,249.10231\n"
+        << "caldrix-cli: --albedo -5: an albedo below 0 is stored as 0, as in the window\n"
+        << 0;
     QTest::newRow("albedo range clamped at both ends")
         << args("--albedo -50:150:100 --power 1361 --format csv") << c
         << CSV_HEADER + "1361.00,0.00,393.61,120.61,249.10\n1361.00,50.00,330.99,57.99,136.38\n"
@@ -169,6 +192,8 @@ void TestCliProgram::output_data() {
     QTest::newRow("STOP a ten-millionth of a step short")
         << args("--power 0:0.99999995:0.5 --albedo 30 --format csv") << c << CSV_HEADER + p0 + p1 + p2 << ""
         << 0;
+    QTest::newRow("STOP a thousandth of a step short")
+        << args("--power 0:0.9996:0.5 --albedo 30 --format csv") << c << CSV_HEADER + p0 + p1 << "" << 0;
     QTest::newRow("STOP off a step") << args("--power 0:0.999:0.5 --albedo 30 --format csv") << c
                                      << CSV_HEADER + p0 + p1 << "" << 0;
     QTest::newRow("negative step counts down")
@@ -193,6 +218,10 @@ void TestCliProgram::output_data() {
     QTest::newRow("full") << args("--celsius 15 --albedo 30 --full --format csv") << c
                           << CSV_HEADER + "557.2563,30,288,15,59\n"
                           << "" << 0;
+    QTest::newRow("full with a decimal comma")
+        << args("--celsius 15 --albedo 30 --full --format tsv --decimal-point ,") << c
+        << "power_w_m2\talbedo_percent\tkelvin\tcelsius\tfahrenheit\n557,2563\t30\t288\t15\t59\n"
+        << "" << 0;
 
     // The decimal point: the locale's in text and markdown, never in csv or
     // json; --decimal-point for text, tsv and markdown.
@@ -294,6 +323,10 @@ void TestCliProgram::usage_error_data() {
         << args("--albedo 3 --power 3e38:4e38:1e38")
         << "caldrix-cli: --power 3e38:4e38:1e38: the range goes beyond "
            "the float range (about 3.4E38)\n";
+    QTest::newRow("range beyond the float range at its start")
+        << args("--albedo 3 --power 4e38:0:-1e38")
+        << "caldrix-cli: --power 4e38:0:-1e38: the range goes beyond "
+           "the float range (about 3.4E38)\n";
 
     QTest::newRow("range of two numbers") << args("--power 0:10 --albedo 3")
                                           << "caldrix-cli: --power 0:10: a range is START:STOP:STEP, three "
@@ -339,6 +372,8 @@ void TestCliProgram::usage_error_data() {
         "character\n";
     QTest::newRow("decimal point of two characters")
         << args("--power 1 --albedo 3 --decimal-point ,,") << "caldrix-cli: --decimal-point \",," + bad_point;
+    QTest::newRow("decimal point E") << args("--power 1 --albedo 3 --decimal-point E")
+                                     << "caldrix-cli: --decimal-point \"E" + bad_point;
     QTest::newRow("decimal point a digit")
         << args("--power 1 --albedo 3 --decimal-point 7") << "caldrix-cli: --decimal-point \"7" + bad_point;
     QTest::newRow("decimal point a tab")
@@ -367,26 +402,67 @@ void TestCliProgram::help_and_version() {
     QCOMPARE(version.out, QString("caldrix-cli " CALDRIX_VERSION "\n"));
 }
 
-// A long sweep in which every row faults: all rows are still written, in
-// order, the first rows are named and the rest counted.
-void TestCliProgram::many_rows_with_empty_cells_are_counted() {
-    const Run result = run(args("--albedo 100 --kelvin 1:20000:1 --format csv"));
+void TestCliProgram::row_limit_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("one range of 1e8 values") << args("--power 1:100000000:1 --albedo 3");
+    QTest::newRow("two ranges of 1e4 values") << args("--power 1:10000:1 --albedo 1:10000:1");
+}
+
+void TestCliProgram::row_limit() {
+    QFETCH(QStringList, arguments);
+    std::vector<std::string> texts{"caldrix-cli"};
+    for (const QString& argument : arguments) texts.push_back(argument.toStdString());
+    std::vector<const char*> argv;
+    for (const std::string& text : texts) argv.push_back(text.c_str());
+    std::ostringstream out;
+    const auto request = caldrix::cli::parse_arguments(static_cast<int>(argv.size()), argv.data(), out, {});
+    QVERIFY(request.has_value());
+    QCOMPARE(request->inputs[0].sweep.count * request->inputs[1].sweep.count, caldrix::cli::MAX_ROWS);
+}
+
+// A sweep in which every row faults: all rows are still written, in order,
+// the first 20 rows are named and, beyond them, all are counted.
+void TestCliProgram::rows_with_empty_cells_are_named_then_counted_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("20 rows") << 20;
+    QTest::newRow("21 rows") << 21;
+    QTest::newRow("20000 rows") << 20000;
+}
+
+void TestCliProgram::rows_with_empty_cells_are_named_then_counted() {
+    QFETCH(int, rows);
+    const Run result = run(args("--albedo 100 --format csv --kelvin") << QString("1:%1:1").arg(rows));
     QCOMPARE(result.status, 1);
     const QStringList lines = result.out.split('\n');
-    QCOMPARE(lines.size(), 1 + 20000 + 1); // header, rows, the empty text after the last newline
-    for (int k = 1; k <= 20000; ++k) {
+    QCOMPARE(lines.size(), 1 + rows + 1); // header, rows, the empty text after the last newline
+    for (int k = 1; k <= rows; ++k) {
         const QStringList cells = lines[k].split(',');
         if (cells.size() != 5 || !cells[0].isEmpty() || cells[2] != QString::number(k) + ".00") {
             QFAIL(qPrintable(QString("row %1 is \"%2\"").arg(k).arg(lines[k])));
         }
     }
     const QStringList notes = result.err.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(notes.size(), 21);
+    QCOMPARE(notes.size(), rows > 20 ? 21 : 20);
     QCOMPARE(notes[0],
              "caldrix-cli: row 1 (albedo 100.00, kelvin 1.00): power cannot be computed, its cell is "
              "left empty");
     QCOMPARE(notes[19].left(30), "caldrix-cli: row 20 (albedo 10");
-    QCOMPARE(notes[20], "caldrix-cli: 20000 rows in all have empty cells");
+    if (rows > 20) QCOMPARE(notes[20], QString("caldrix-cli: %1 rows in all have empty cells").arg(rows));
+}
+
+void TestCliProgram::failed_write_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a table") << args("--power 1361 --albedo 30")
+                             << "caldrix-cli: cannot write the output: No space left on device\n";
+}
+
+void TestCliProgram::failed_write() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    const Run result = run(arguments, "C.UTF-8", "/dev/full");
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliProgram)
