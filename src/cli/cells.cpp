@@ -74,13 +74,13 @@ std::size_t two_decimals(float value, const DecimalSeparator& separator, char* o
 std::string shortest_text(float value, const DecimalSeparator& separator) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::string digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    // A whole number gets ".0", so that a column reads as floats whatever
+    // its values; an exponent already says so.
+    if (digits.find_first_of(".e") == std::string::npos) digits += ".0";
     const std::size_t point = digits.find('.');
-    if (point == std::string_view::npos || separator.text() == ".") return std::string(digits);
-    std::string text(digits.substr(0, point));
-    text += separator.text();
-    text += digits.substr(point + 1);
-    return text;
+    if (point == std::string::npos) return digits;
+    return digits.replace(point, 1, separator.text());
 }
 
 } // namespace caldrix::cli

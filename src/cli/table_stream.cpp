@@ -75,14 +75,7 @@ class Output {
     std::uint64_t rows_with_empty_cells() const { return rows_with_empty_cells_; }
 
     void write(std::string_view text) {
-        while (!text.empty() && !failed()) {
-            const ssize_t written = ::write(fd_, text.data(), text.size());
-            if (written < 0) {
-                if (errno != EINTR) error_ = errno;
-                continue;
-            }
-            text.remove_prefix(static_cast<std::size_t>(written));
-        }
+        if (!failed()) error_ = write_all(fd_, text);
     }
 
     // The block's rows, then its notes, so that each note follows its row.
@@ -168,6 +161,18 @@ void stream_with_helper(const Table& table, const TableFormat& format, const Str
 }
 
 } // namespace
+
+int write_all(int output, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(output, text.data(), text.size());
+        if (written < 0) {
+            if (errno != EINTR) return errno;
+            continue;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
 
 StreamResult stream_table(const Table& table, const TableFormat& format, const StreamSettings& settings,
                           int output_fd, std::FILE* notes) {
