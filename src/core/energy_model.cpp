@@ -123,4 +123,18 @@ StepOutcome EnergyModel::Compute_Albedo() {
     return outcome;
 }
 
+StepOutcome EnergyModel::solve(Quantity solved) {
+    switch (solved) {
+    case Quantity::Power:
+        return Compute_Power();
+    case Quantity::Albedo:
+        return Compute_Albedo();
+    case Quantity::Temp_K:
+    case Quantity::Temp_C:
+    case Quantity::Temp_F:
+        break;
+    }
+    return Compute_Temperature();
+}
+
 } // namespace caldrix
