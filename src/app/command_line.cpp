@@ -40,10 +40,9 @@ CommandLine read_command_line(int argc, char* argv[]) {
     QCommandLineParser parser;
     // "-platform xcb" as Qt writes its options, not "-p -l -a ...".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Convert temperatures and compute the power or albedo needed to produce those "
-                       "temperatures.\nQt's standard options (-platform, -display, -style, -reverse, ...) "
-                       "are accepted too."));
+    parser.setApplicationDescription(QStringLiteral(
+        CALDRIX_DESCRIPTION ".\nQt's standard options (-platform, -display, -style, -reverse, ...) "
+                            "are accepted too."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption chart(

@@ -17,6 +17,8 @@
 #include "extended_arithmetic.h"
 #include "quantity.h"
 
+#include <utility>
+
 namespace caldrix {
 
 // The extended number nearest to 5.67e-8 W m^-2 K^-4.
@@ -46,6 +48,22 @@ struct StepOutcome {
     static constexpr unsigned bit(Quantity quantity) { return 1U << static_cast<unsigned>(quantity); }
 };
 
+// The two stored quantities the solver of `solved` reads (a temperature is
+// read as Temp_K).
+constexpr std::pair<Quantity, Quantity> solver_inputs(Quantity solved) {
+    switch (solved) {
+    case Quantity::Power:
+        return {Quantity::Temp_K, Quantity::Albedo};
+    case Quantity::Albedo:
+        return {Quantity::Temp_K, Quantity::Power};
+    case Quantity::Temp_K:
+    case Quantity::Temp_C:
+    case Quantity::Temp_F:
+        break;
+    }
+    return {Quantity::Power, Quantity::Albedo};
+}
+
 class EnergyModel {
   public:
     const Quantities& values() const { return values_; }
@@ -65,8 +83,12 @@ class EnergyModel {
     StepOutcome Compute_Temperature();
     StepOutcome Compute_Albedo();
 
+    // The solver of `solved`: Compute_Power, Compute_Albedo, or, for any of
+    // the three temperature scales, Compute_Temperature.
+    StepOutcome solve(Quantity solved);
+
   private:
-    void store(StepOutcome& outcome, Quantity quantity, float value);
+    void store(StepOutcome& outcome, Quantity quantity, checked::Single value);
     void set_fahrenheit_from_celsius(StepOutcome& outcome);
     void set_celsius_and_fahrenheit_from_kelvin(StepOutcome& outcome);
 

@@ -92,6 +92,17 @@ void TestEnergyModel::outcome_data() {
     row(
         "albedo at power 0 divides by zero", [](M& m) { return m.set_power(0); },
         [](M& m) { return m.Compute_Albedo(); }, true, 0);
+    // solve() runs the solver of the quantity asked for; every temperature
+    // scale asks for the temperature.
+    row(
+        "solve power", none, [](M& m) { return m.solve(Q::Power); }, false, bits({Q::Power}));
+    row(
+        "solve albedo", none, [](M& m) { return m.solve(Q::Albedo); }, false, bits({Q::Albedo}));
+    row(
+        "solve celsius", none, [](M& m) { return m.solve(Q::Temp_C); }, false, all_scales);
+    row(
+        "solve fahrenheit at power 1e32 overflows", [](M& m) { return m.set_power(1e32F); },
+        [](M& m) { return m.solve(Q::Temp_F); }, true, 0);
     // 0 / 0 is an invalid operation: the old albedo stays, never a NaN.
     row(
         "albedo at power 0 and kelvin 0",
