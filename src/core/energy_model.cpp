@@ -116,7 +116,7 @@ StepOutcome EnergyModel::Compute_Temperature() {
     return guarded([this](StepOutcome& outcome) {
         const float t =
             to_single(div(mul(sub(1, div(values_.Albedo, PERCENT)), values_.Power), STEFAN_SIGMA));
-        store(outcome, Quantity::Temp_K, to_single(fourth_root(t)));
+        store(outcome, Quantity::Temp_K, fourth_root(t));
         set_celsius_and_fahrenheit_from_kelvin(outcome);
     });
 }

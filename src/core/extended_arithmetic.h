@@ -5,7 +5,8 @@
 // Checked arithmetic for the calculator's guarded steps.
 //
 // The five quantities are stored as float; everything between two stores is
-// carried in long double (80-bit extended on x86-64). Division by zero,
+// carried in the x87's 80-bit extended format (x87_extended.h), computed in
+// software, so that every processor gives the same bits. Division by zero,
 // invalid operations and overflow must interrupt a step exactly where they
 // happen, as a processor with those faults unmasked would. Instead of
 // trapping signals, every operation that can fault checks its own operands
@@ -14,19 +15,22 @@
 // silent.
 #pragma once
 
+#include "fourth_root.h"
+#include "x87_extended.h"
+
 #include <cmath>
 
 namespace caldrix {
-
-using Extended = long double;
 
 struct FloatFault {};
 
 namespace checked {
 
-// A finite operation whose result came out infinite has overflowed.
+// A finite operation whose result came out infinite has overflowed. Each
+// operation rounds its exact result once to 64 significant bits, to nearest
+// with ties to even.
 inline Extended finite_or_overflow(Extended result) {
-    if (std::isinf(result)) {
+    if (result.is_infinite()) {
         throw FloatFault{};
     }
     return result;
@@ -60,16 +64,15 @@ inline Extended fourth_power(Extended x) {
     return mul(square, square);
 }
 
-// x^0.25 the way the general power function does it: 0 for 0, otherwise
-// exp(0.25 * ln x). The logarithm of a negative number is invalid.
-inline Extended fourth_root(Extended x) {
-    if (x == 0) {
-        return 0;
-    }
-    if (x < 0) {
+// t^0.25 of a stored float, rounded to the float it is stored as: 0 for 0,
+// otherwise exp(0.25 * ln t) as the general power function computes it,
+// which for every float t rounds to the float nearest the exact root (see
+// fourth_root.h). The logarithm of a negative number is invalid.
+inline float fourth_root(float t) {
+    if (t < 0) {
         throw FloatFault{};
     }
-    return finite_or_overflow(std::exp(0.25L * std::log(x)));
+    return fourth_root_of_float(t);
 }
 
 } // namespace checked
