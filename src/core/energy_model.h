@@ -67,7 +67,7 @@ class EnergyModel {
     StepOutcome Compute_Albedo();
 
   private:
-    void store(StepOutcome& outcome, Quantity quantity, float value);
+    void store(StepOutcome& outcome, Quantity quantity, checked::Single value);
     void set_fahrenheit_from_celsius(StepOutcome& outcome);
     void set_celsius_and_fahrenheit_from_kelvin(StepOutcome& outcome);
 
