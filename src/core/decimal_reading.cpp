@@ -19,11 +19,18 @@ constexpr std::int64_t VANISHING_MAGNITUDE = -4952;
 constexpr int SHORT_DIGITS = 19;      // always below 2^64
 constexpr int SHORT_POWER_OF_10 = 27; // 5^27 is below 2^63
 
-UInt128 power_of_5(int exponent) {
-    UInt128 power = 1;
-    for (int i = 0; i < exponent; ++i) power *= 5;
-    return power;
-}
+struct PowersOf5 {
+    UInt128 power[SHORT_POWER_OF_10 + 1];
+};
+
+constexpr PowersOf5 POWERS_OF_5 = [] {
+    PowersOf5 powers{};
+    powers.power[0] = 1;
+    for (int i = 1; i <= SHORT_POWER_OF_10; ++i) powers.power[i] = powers.power[i - 1] * 5;
+    return powers;
+}();
+
+UInt128 power_of_5(int exponent) { return POWERS_OF_5.power[exponent]; }
 
 // Up to 19 digits times 10^exponent, |exponent| <= 27.
 Extended read_short(bool negative, std::string_view digits, int exponent) {
@@ -35,7 +42,8 @@ Extended read_short(bool negative, std::string_view digits, int exponent) {
     const int shift = 64 + __builtin_clzll(whole);
     const UInt128 numerator = UInt128{whole} << shift;
     const UInt128 divisor = power_of_5(-exponent);
-    return Extended::rounded(negative, numerator / divisor, -shift + exponent, numerator % divisor != 0);
+    const UInt128 quotient = numerator / divisor;
+    return Extended::rounded(negative, quotient, -shift + exponent, numerator - quotient * divisor != 0);
 }
 
 // digits / 5^k: the quotient to 67 or 68 bits by long division, with

@@ -235,14 +235,21 @@ Extended operator/(Extended a, Extended b) {
     if (a.is_zero()) return signed_zero(negative);
     const Unpacked x = unpack(a);
     const Unpacked y = unpack(b);
-    // 64 or 65 quotient bits, then two more from the remainder: enough for
-    // the rounding bit, and the last remainder says whether anything is left.
+    // 64 or 65 quotient bits from one division, then two more from the
+    // remainder: enough for the rounding bit, and the last remainder says
+    // whether anything is left.
     const UInt128 numerator = UInt128{x.significand} << 64;
-    const UInt128 quotient = numerator / y.significand;
-    const UInt128 remainder = (numerator % y.significand) << 2;
-    const UInt128 more = remainder / y.significand;
-    const bool inexact = remainder % y.significand != 0;
-    return Extended::rounded(negative, (quotient << 2) | more, x.exponent - y.exponent - 66, inexact);
+    UInt128 quotient = numerator / y.significand;
+    UInt128 remainder = numerator - quotient * y.significand; // below the divisor
+    for (int bit = 0; bit < 2; ++bit) {
+        remainder <<= 1;
+        quotient <<= 1;
+        if (remainder >= y.significand) {
+            remainder -= y.significand;
+            quotient |= 1;
+        }
+    }
+    return Extended::rounded(negative, quotient, x.exponent - y.exponent - 66, remainder != 0);
 }
 
 bool operator==(Extended a, Extended b) {
