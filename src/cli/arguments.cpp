@@ -262,9 +262,8 @@ std::array<Input, 2> checked_inputs(std::vector<Input> given) {
         throw UsageError(what + ": give exactly two of --power, --albedo and one temperature "
                                 "(--kelvin, --celsius or --fahrenheit); the third is computed");
     }
-    const long double rows =
-        static_cast<long double>(given[0].sweep.count) * static_cast<long double>(given[1].sweep.count);
-    if (rows > static_cast<long double>(MAX_ROWS)) {
+    // Each count is at most MAX_ROWS, so the product fits 64 bits.
+    if (given[0].sweep.count * given[1].sweep.count > MAX_ROWS) {
         throw UsageError(given[0].option + " " + shown(given[0].text) + " and " + given[1].option + " " +
                          shown(given[1].text) + " give " + std::to_string(given[0].sweep.count) + " x " +
                          std::to_string(given[1].sweep.count) + " rows, more than " +

@@ -34,8 +34,8 @@ Extended number(std::string_view text, std::string_view part) {
 bool fits_float(Extended value) { return !std::isinf(static_cast<float>(value)); }
 
 // A millionth of a step: how far STOP may lie before the last step and still
-// count as reached.
-constexpr Extended STOP_TOLERANCE = 1e-6L;
+// count as reached. The extended number nearest to 1e-6.
+constexpr Extended STOP_TOLERANCE = Extended::from_bits(0x3FEB, 0x8637BD05AF6C69B6);
 
 } // namespace
 

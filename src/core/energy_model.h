@@ -9,8 +9,8 @@
 // Five stored quantities, the rules that keep the three temperature scales in
 // step, and three solvers that each make one quantity consistent with the
 // other two. Every store rounds to float; the arithmetic between stores is
-// carried in long double, and each single(...) rounding below is part of the
-// displayed result. The model knows nothing of boxes or texts: Show_Values,
+// carried in the 80-bit extended format, and each single(...) rounding below
+// is part of the displayed result. The model knows nothing of boxes or texts: Show_Values,
 // which writes the five quantities into their boxes, is in calculator.h.
 #pragma once
 
@@ -21,8 +21,9 @@
 
 namespace caldrix {
 
-// The extended number nearest to 5.67e-8 W m^-2 K^-4.
-inline constexpr Extended STEFAN_SIGMA = 5.67e-8L;
+// The extended number nearest to 5.67e-8 W m^-2 K^-4:
+// 0xF3864F2DF354E235 * 2^(0x3FE6 - 16383 - 63) = 5.670000000000000000098...e-8.
+inline constexpr Extended STEFAN_SIGMA = Extended::from_bits(0x3FE6, 0xF3864F2DF354E235);
 // Exactly 273, not 273.15: the temperature scales are tied by this offset.
 inline constexpr float KELVIN_OFFSET = 273.0F;
 

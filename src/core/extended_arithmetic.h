@@ -5,7 +5,8 @@
 // Checked arithmetic for the calculator's guarded steps.
 //
 // The five quantities are stored as float; everything between two stores is
-// carried in long double (80-bit extended on x86-64). Division by zero,
+// carried in the x87's 80-bit extended format (x87_extended.h), computed in
+// software, so that every processor gives the same bits. Division by zero,
 // invalid operations and overflow must interrupt a step exactly where they
 // happen, as a processor with those faults unmasked would. Instead of
 // trapping signals, every operation that can fault checks its own operands
@@ -16,11 +17,13 @@
 // here throws.
 #pragma once
 
+#include "fourth_root.h"
+#include "x87_extended.h"
+
 #include <cmath>
+#include <type_traits>
 
 namespace caldrix {
-
-using Extended = long double;
 
 namespace checked {
 
@@ -31,8 +34,11 @@ struct Result {
     bool faulted = false;
 
     Result() = default;
-    // Stored quantities and constants enter an expression unfaulted.
-    Result(Extended number) : value(number) {} // NOLINT(google-explicit-constructor)
+    // Stored quantities and constants (floats, whole numbers, extended
+    // numbers) enter an expression unfaulted.
+    template <typename Number>
+    requires std::is_convertible_v<Number, Extended> Result(Number number)
+        : value(number) {} // NOLINT(google-explicit-constructor)
     static Result fault() {
         Result result;
         result.faulted = true;
@@ -49,9 +55,11 @@ struct Single {
     operator Result() const { return faulted ? Result::fault() : Result(value); } // NOLINT
 };
 
-// A finite operation whose result came out infinite has overflowed.
+// A finite operation whose result came out infinite has overflowed. Each
+// operation rounds its exact result once to 64 significant bits, to nearest
+// with ties to even (see x87_extended.h).
 inline Result finite_or_overflow(Extended result) {
-    return std::isinf(result) ? Result::fault() : Result(result);
+    return result.is_infinite() ? Result::fault() : Result(result);
 }
 
 inline Result add(Result a, Result b) {
@@ -85,12 +93,13 @@ inline Result fourth_power(Result x) {
     return mul(square, square);
 }
 
-// x^0.25 the way the general power function does it: 0 for 0, otherwise
-// exp(0.25 * ln x). The logarithm of a negative number is invalid.
-inline Result fourth_root(Result x) {
-    if (x.faulted || x.value < 0) return Result::fault();
-    if (x.value == 0) return Result(0);
-    return finite_or_overflow(std::exp(0.25L * std::log(x.value)));
+// t^0.25 of a stored float, already rounded to the float it is stored as:
+// 0 for 0, otherwise exp(0.25 * ln t) as the general power function computes
+// it, which for every float t rounds to the float nearest the exact root
+// (see fourth_root.h). The logarithm of a negative number is invalid.
+inline Result fourth_root(Single t) {
+    if (t.faulted || t.value < 0) return Result::fault();
+    return Result(fourth_root_of_float(t.value));
 }
 
 } // namespace checked

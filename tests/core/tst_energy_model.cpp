@@ -64,15 +64,14 @@ void TestEnergyModel::outcome_data() {
         "kelvin 300", none, [](M& m) { return m.set_from_kelvin(300); }, false, all_scales);
     // Kelvin and Celsius are stored; Fahrenheit overflows.
     row(
-        "kelvin 3e38", none, [](M& m) { return m.set_from_kelvin(3e38L); }, true,
+        "kelvin 3e38", none, [](M& m) { return m.set_from_kelvin(3e38); }, true,
         bits({Q::Temp_K, Q::Temp_C}));
     row(
-        "celsius 1e39 beyond float", none, [](M& m) { return m.set_from_celsius(1e39L); }, true, 0);
+        "celsius 1e39 beyond float", none, [](M& m) { return m.set_from_celsius(1e39); }, true, 0);
     row(
         "fahrenheit -40", none, [](M& m) { return m.set_from_fahrenheit(-40); }, false, all_scales);
     row(
-        "store power 1e39 beyond float", none, [](M& m) { return store_number(m, Q::Power, 1e39L); }, true,
-        0);
+        "store power 1e39 beyond float", none, [](M& m) { return store_number(m, Q::Power, 1e39); }, true, 0);
     row(
         "store albedo 150 clamped", none, [](M& m) { return store_number(m, Q::Albedo, 150); }, false,
         bits({Q::Albedo}));
