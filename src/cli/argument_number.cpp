@@ -76,7 +76,7 @@ std::variant<ArgumentNumber, ArgumentNumberError> read_argument_number(std::stri
     const std::size_t zeros = std::min(significant.find_first_not_of('0'), significant.size());
     significant.erase(0, zeros);
     const std::string sign = negative ? "-" : "";
-    if (significant.empty()) return ArgumentNumber{.value = negative ? -0.0L : 0.0L};
+    if (significant.empty()) return ArgumentNumber{.value = Extended(negative ? -0.0 : 0.0)};
     const std::int64_t leading =
         static_cast<std::int64_t>(integer_digits.size()) - static_cast<std::int64_t>(zeros) + exponent;
     if (leading > FLOAT_TOO_LARGE) return ArgumentNumberError{"beyond the float range (about 3.4E38)"};
@@ -88,7 +88,11 @@ std::variant<ArgumentNumber, ArgumentNumberError> read_argument_number(std::stri
     number.value = parse_number(normal, DecimalSeparator()).value_or(0);
     if (static_cast<float>(number.value) == 0) {
         number.below_float_range = true;
-        if (number.value == 0) number.value = negative ? -1e-4000L : 1e-4000L;
+        if (number.value == 0) {
+            // Far below every float, but not zero: the smallest normal extended.
+            const Extended tiny = Extended::from_bits(1, std::uint64_t{1} << 63);
+            number.value = negative ? -tiny : tiny;
+        }
     } else if (std::isinf(static_cast<float>(number.value))) {
         return ArgumentNumberError{"beyond the float range (about 3.4E38)"};
     }

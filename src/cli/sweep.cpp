@@ -44,7 +44,7 @@ bool Sweep::finer_than_float() const {
     const float largest =
         std::max(std::fabs(static_cast<float>(start)), std::fabs(static_cast<float>(last())));
     const Extended spacing = std::nextafter(largest, INFINITY) - largest;
-    return std::fabs(step) < spacing;
+    return (step.is_negative() ? -step : step) < spacing;
 }
 
 Sweep parse_sweep(std::string_view text) {

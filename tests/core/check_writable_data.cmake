@@ -18,6 +18,9 @@ set(allowed
   # the "C" numeric locale the number reader builds on first use: each copy
   # builds the same locale and never changes it.
   "^(guard variable for )?caldrix::\\(anonymous namespace\\)::c_numeric_locale\\(\\)::locale$"
+  # the standard library's table of digit pairs for integer text: a static
+  # constexpr array that GCC marks unique (u), never written.
+  "^std::__detail::__to_chars_10_impl<[a-z ]+>\\(.*\\)::__digits$"
 )
 # nm's letters for data that may be written at run time: initialised (d),
 # zero-initialised (b), small (g, s), common (c), unique (u) and weak (v).

@@ -61,19 +61,19 @@ void TestSingleSolve::rows_data() {
         << GivenNumber{Q::Temp_F, 1e39} << GivenNumber{Q::Power, 1361}
         << QStringList{"-", "-", "-", "-", "1361.00"} << true;
     QTest::newRow("kelvin, then power beyond the float range")
-        << GivenNumber{Q::Temp_K, 288} << GivenNumber{Q::Power, 1e39L}
+        << GivenNumber{Q::Temp_K, 288} << GivenNumber{Q::Power, 1e39}
         << QStringList{"288.00", "15.00", "59.00", "-", "-"} << true;
     QTest::newRow("power beyond the float range, then albedo")
-        << GivenNumber{Q::Power, 1e39L} << GivenNumber{Q::Albedo, 30}
+        << GivenNumber{Q::Power, 1e39} << GivenNumber{Q::Albedo, 30}
         << QStringList{"-", "-", "-", "30.00", "-"} << true;
     QTest::newRow("power, then albedo beyond the float range")
-        << GivenNumber{Q::Power, 1361} << GivenNumber{Q::Albedo, -1e39L}
+        << GivenNumber{Q::Power, 1361} << GivenNumber{Q::Albedo, -1e39}
         << QStringList{"-", "-", "-", "-", "1361.00"} << true;
     QTest::newRow("kelvin beyond the float range, then albedo")
-        << GivenNumber{Q::Temp_K, 1e39L} << GivenNumber{Q::Albedo, 30}
+        << GivenNumber{Q::Temp_K, 1e39} << GivenNumber{Q::Albedo, 30}
         << QStringList{"-", "-", "-", "30.00", "-"} << true;
     QTest::newRow("albedo, then celsius beyond the float range")
-        << GivenNumber{Q::Albedo, 30} << GivenNumber{Q::Temp_C, -1e39L}
+        << GivenNumber{Q::Albedo, 30} << GivenNumber{Q::Temp_C, -1e39}
         << QStringList{"-", "-", "-", "30.00", "-"} << true;
 }
 
