@@ -8,6 +8,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsTextItem>
@@ -32,6 +33,8 @@ constexpr qreal MARKER_RADIUS = 6;
 constexpr qreal DIAMOND_RADIUS = 8; // a diamond as heavy as the circle
 constexpr qreal CURVE_WIDTH = 2.5;
 constexpr qreal MARKER_LINE_WIDTH = 2;
+constexpr qreal LABEL_GAP = 12;          // between neighbouring tick texts
+constexpr qreal PLOT_SHARE_UNLAID = 0.6; // of the chart's width, before the first layout
 
 QCategoryAxis* make_axis(const QString& name) {
     auto* axis = new QCategoryAxis;
@@ -44,8 +47,8 @@ QCategoryAxis* make_axis(const QString& name) {
 // label must be new.
 void show_axis(QCategoryAxis* axis, const Axis& plan) {
     for (const QString& label : axis->categoriesLabels()) axis->remove(label);
-    axis->setRange(plan.span.low, plan.span.high);
-    axis->setStartValue(plan.span.low);
+    axis->setRange(plan.view.low, plan.view.high);
+    axis->setStartValue(plan.view.low);
     for (std::size_t i = 0; i < plan.ticks.size(); ++i)
         axis->append(QString::fromStdString(plan.labels[i]), plan.ticks[i]);
 }
@@ -114,7 +117,12 @@ ChartPanel::ChartPanel(const QString& name, QWidget* parent)
     legend_[2] = {nullptr, make_text(plot, QStringLiteral("LegendNote"))};
     legend_[0].text->setPlainText(EQUATION);
 
-    connect(plot, &QChart::plotAreaChanged, this, &ChartPanel::place_marker);
+    connect(plot, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        place_marker();
+        if (qAbs(area.width() - plot_width_) < 1) return;
+        plot_width_ = area.width();
+        emit plot_width_changed();
+    });
     apply_look();
 }
 
@@ -128,9 +136,10 @@ void ChartPanel::show_plan(const ChartPlan& plan, const ChartTexts& texts, bool 
     show_axis(kelvin_, plan.kelvin);
     across_->setTitleText(texts.across_title +
                           (plan.across.logarithmic ? QStringLiteral(", logarithmic") : QString()));
-    kelvin_->setTitleText(plan.kelvin.logarithmic
-                              ? QStringLiteral("Temperature (K), logarithmic; °C = K − 273")
-                              : QStringLiteral("Temperature (K)"));
+    QString kelvin_title = QStringLiteral("Temperature (K)");
+    if (plan.kelvin.logarithmic) kelvin_title += QStringLiteral(", logarithmic");
+    if (!plan.celsius) kelvin_title += QStringLiteral("; °C = K − 273");
+    kelvin_->setTitleText(kelvin_title);
     celsius_->setVisible(plan.celsius.has_value());
     if (plan.celsius) show_axis(celsius_, *plan.celsius);
 
@@ -142,6 +151,9 @@ void ChartPanel::show_plan(const ChartPlan& plan, const ChartTexts& texts, bool 
     marker_symbol_->setPath(shape);
     marker_->setData(0, balanced ? QStringLiteral("circle") : QStringLiteral("diamond"));
     marker_->setData(1, !plan.beyond_axis); // filled
+
+    // New tick texts change the axes' widths; Qt Charts may keep the old ones.
+    if (QGraphicsLayout* layout = chart()->layout()) layout->invalidate();
 
     title_->setPlainText(texts.title + '\n' + texts.title_detail);
     legend_[1].text->setPlainText(texts.stored);
@@ -212,8 +224,22 @@ void ChartPanel::lay_out_texts() {
     }
     const QMargins margins(qRound(PAD), qRound(title_height + 2 * PAD), qRound(PAD),
                            qRound(legend_height + 2 * PAD));
-    if (chart()->margins() != margins) chart()->setMargins(margins);
+    if (chart()->margins() != margins) {
+        chart()->setMargins(margins);
+        if (chart()->layout()) chart()->layout()->activate(); // the plot's new place, at once
+    }
     place_marker();
+}
+
+bool ChartPanel::across_labels_fit(const caldrix::chart::Axis& axis) const {
+    if (axis.ticks.size() < 2) return true;
+    const qreal width = plot_width_ > 0 ? plot_width_ : PLOT_SHARE_UNLAID * this->width();
+    const QFontMetricsF metrics(look_.font);
+    qreal widest = 0;
+    for (const std::string& label : axis.labels)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(label)));
+    const qreal spacing = width * (axis.ticks[1] - axis.ticks[0]) / (axis.view.high - axis.view.low);
+    return spacing >= widest + LABEL_GAP;
 }
 
 void ChartPanel::place_marker() { marker_->setPos(chart()->mapToPosition(marker_at_, curve_)); }

@@ -45,6 +45,14 @@ class ChartPanel : public QChartView {
     // The chart as it is drawn, without the focus mark.
     QImage picture() const;
 
+    // Whether the across axis's tick texts, centred on their ticks, keep
+    // clear of each other at the plot's present width.
+    bool across_labels_fit(const caldrix::chart::Axis& axis) const;
+
+  signals:
+    // The plot's width changed: the across axis may take more or fewer ticks.
+    void plot_width_changed();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,6 +80,7 @@ class ChartPanel : public QChartView {
     QGraphicsPathItem* marker_symbol_ = nullptr;
     LegendEntry legend_[3];
     QPointF marker_at_;
+    qreal plot_width_ = 0;
     bool balanced_ = true;
     bool beyond_axis_ = false;
 };

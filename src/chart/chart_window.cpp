@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <type_traits>
 
@@ -110,8 +111,16 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     layout->addLayout(footer);
     setCentralWidget(central);
 
-    redraw();
     fit_to_screen();
+    redraw();
+    // A new width may take more or fewer ticks; one redraw for any number
+    // of changes.
+    auto* replan = new QTimer(this);
+    replan->setSingleShot(true);
+    replan->setInterval(0);
+    connect(replan, &QTimer::timeout, this, &ChartWindow::redraw);
+    for (ChartPanel* panel : {albedo_, power_})
+        connect(panel, &ChartPanel::plot_width_changed, replan, qOverload<>(&QTimer::start));
 }
 
 ChartWindow::~ChartWindow() = default;
@@ -150,7 +159,18 @@ void ChartWindow::redraw() {
         return text;
     };
 
-    const caldrix::chart::ChartPlan albedo = caldrix::chart::albedo_chart(stored, separator);
+    // As many ticks across as their texts leave room for.
+    const auto fitting = [&](ChartPanel* panel, auto make_plan) {
+        caldrix::chart::ChartPlan plan = make_plan(stored, separator, caldrix::chart::MOST_TICKS);
+        for (int most = caldrix::chart::MOST_TICKS - 1;
+             most >= caldrix::chart::FEWEST_TICKS && !panel->across_labels_fit(plan.across); --most) {
+            caldrix::chart::ChartPlan fewer = make_plan(stored, separator, most);
+            if (fewer.across.ticks.size() < std::size_t{caldrix::chart::FEWEST_TICKS}) break;
+            plan = std::move(fewer);
+        }
+        return plan;
+    };
+    const caldrix::chart::ChartPlan albedo = fitting(albedo_, caldrix::chart::albedo_chart);
     albedo_->show_plan(albedo,
                        {QStringLiteral("Temperature against albedo"),
                         QStringLiteral("at %1 W/m²").arg(readable(stored.Power)), ALBEDO_TITLE,
@@ -159,7 +179,7 @@ void ChartWindow::redraw() {
                        balanced);
     albedo_data_->set_curve(albedo.curve, separator);
 
-    const caldrix::chart::ChartPlan power = caldrix::chart::power_chart(stored, separator);
+    const caldrix::chart::ChartPlan power = fitting(power_, caldrix::chart::power_chart);
     power_->show_plan(power,
                       {QStringLiteral("Temperature against power"),
                        QStringLiteral("at %1 % albedo").arg(readable(stored.Albedo)), POWER_TITLE,

@@ -184,9 +184,12 @@ void TestChartWindow::follows_every_commit() {
             ++next;
         }
         QCOMPARE(next, drawn.size());
-        if (expected.solve_at(static_cast<float>(plotted(log_across, chart.across->min())))) {
+        // Drawn from the axis's first tick or before, where the solve holds there.
+        const double first_tick = chart.across->endValue(chart.across->categoriesLabels().constFirst());
+        if (expected.solve_at(static_cast<float>(log_across ? std::pow(10.0, first_tick) : first_tick))) {
             QVERIFY(points.size() >= 200);
-            QCOMPARE(drawn.front().x(), chart.across->min()); // drawn from the axis's start
+            QVERIFY(float(drawn.front().x()) <= float(first_tick));
+            QVERIFY(drawn.front().x() >= chart.across->min());
         }
 
         // The marker: the stored values, at the axis's end when beyond it,
@@ -203,7 +206,10 @@ void TestChartWindow::follows_every_commit() {
         QCOMPARE(chart.marker->data(0).toString(), on_curve ? QString("circle") : QString("diamond"));
         QCOMPARE(chart.marker->data(1).toBool(), !expected.at_edge);
         QCOMPARE(chart.marker->brush().style() == Qt::NoBrush, expected.at_edge);
-        QVERIFY(chart.celsius->isVisible() != log_kelvin);
+        // Without a Celsius axis the kelvin axis says how the two relate.
+        if (log_kelvin) QVERIFY(!chart.celsius->isVisible());
+        QCOMPARE(chart.kelvin->titleText().contains(QStringLiteral("°C = K − 273")),
+                 !chart.celsius->isVisible());
         if (chart.celsius->isVisible()) {
             QCOMPARE(chart.celsius->min(), chart.kelvin->min() - 273);
             QCOMPARE(chart.celsius->max(), chart.kelvin->max() - 273);
@@ -232,13 +238,19 @@ void TestChartWindow::follows_every_commit() {
         QCOMPARE(note.contains(QLatin1String("Out of balance")), !on_curve);
         QCOMPARE(note.contains(QLatin1String("Beyond the axis")), expected.at_edge);
     }
+    // The axes' ticks, which run from end to end of the sampled span.
+    const auto ticks = [](const DrawnChart& chart) {
+        const QStringList labels = chart.across->categoriesLabels();
+        return std::pair(chart.across->endValue(labels.constFirst()),
+                         chart.across->endValue(labels.constLast()));
+    };
     const DrawnChart albedo_chart("AlbedoChartView");
     QVERIFY(albedo_chart.across->min() <= 0 && albedo_chart.across->max() >= 100);
-    QVERIFY(albedo_chart.across->min() >= -100 && albedo_chart.across->max() <= 200);
+    QVERIFY(ticks(albedo_chart).first >= -100 && ticks(albedo_chart).second <= 200);
     const DrawnChart power_chart("PowerChartView");
     if (!power_chart.across->titleText().contains(QLatin1String("logarithmic"))) {
-        QCOMPARE(power_chart.across->min(), 0.0);
-        QVERIFY(power_chart.across->max() >= 2 * qMax(double{stored.Power}, 1361.0));
+        QCOMPARE(ticks(power_chart).first, 0.0);
+        QVERIFY(ticks(power_chart).second >= 2 * qMax(double{stored.Power}, 1361.0));
     }
 }
 

@@ -172,7 +172,10 @@ void TestChartWindowLayout::every_state_is_readable() {
     QVERIFY(f.ok);
     f.key(Qt::Key_G, Qt::ControlModifier);
     QVERIFY(QTest::qWaitForWindowExposed(chart_window()));
+    QVERIFY(f.activate());
     caldrix::testing::run_steps(f, steps);
+    QCOMPARE(QApplication::activeWindow(), f.window.get()); // the steps ran in the calculator
+    QTest::qWait(20); // as a reader sees it: after the window has laid it out
     for (const char* name : VIEWS) {
         const DrawnChart chart(name);
         const QRectF area(QPointF(0, 0), chart.view->viewport()->size());
@@ -209,6 +212,7 @@ void TestChartWindowLayout::nothing_stale_after_a_redraw() {
         MainWindowFixture f;
         QVERIFY(f.ok);
         if (opened_first) f.key(Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(f.activate());
         caldrix::testing::run_steps(f, steps);
         if (!opened_first) f.key(Qt::Key_G, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(chart_window()));

@@ -22,9 +22,10 @@ constexpr double SLACK = 1e-9;
 double multiple_at_or_below(double x, double step) { return std::floor(x / step + SLACK); }
 double multiple_at_or_above(double x, double step) { return std::ceil(x / step - SLACK); }
 
-template <typename Count> Ticks choose_ticks(double low, double high, bool covering, Count count) {
+Ticks choose_ticks(double low, double high, bool covering, int most) {
+    most = std::max(most, FEWEST_TICKS);
     if (!(high > low)) high = low + std::max(1.0, std::fabs(low) / 10);
-    const int start = static_cast<int>(std::floor(std::log10((high - low) / MOST_TICKS))) - 1;
+    const int start = static_cast<int>(std::floor(std::log10((high - low) / most))) - 1;
     Ticks ticks;
     for (int exponent = start;; ++exponent) {
         for (const double mantissa : {1.0, 2.0, 2.5, 5.0}) {
@@ -32,9 +33,11 @@ template <typename Count> Ticks choose_ticks(double low, double high, bool cover
             ticks.exponent = exponent;
             const double step = ticks.step();
             const double first = covering ? multiple_at_or_below(low, step) : multiple_at_or_above(low, step);
-            const double last =
-                covering ? multiple_at_or_above(high, step) : multiple_at_or_below(high, step);
-            if (count(last - first + 1) <= MOST_TICKS) {
+            double last = covering ? multiple_at_or_above(high, step) : multiple_at_or_below(high, step);
+            // An axis that ends on ticks may end further out to keep the
+            // fewest ticks.
+            if (covering && last - first + 1 < FEWEST_TICKS) last = first + FEWEST_TICKS - 1;
+            if (last - first + 1 <= most) {
                 for (double k = first; k <= last; ++k) ticks.values.push_back(k * step);
                 return ticks;
             }
@@ -46,13 +49,9 @@ template <typename Count> Ticks choose_ticks(double low, double high, bool cover
 
 double Ticks::step() const { return mantissa * std::pow(10.0, exponent); }
 
-Ticks covering_ticks(double low, double high) {
-    return choose_ticks(low, high, true, [](double count) { return count; });
-}
+Ticks covering_ticks(double low, double high, int most) { return choose_ticks(low, high, true, most); }
 
-Ticks inner_ticks(double low, double high) {
-    return choose_ticks(low, high, false, [](double count) { return count; });
-}
+Ticks inner_ticks(double low, double high, int most) { return choose_ticks(low, high, false, most); }
 
 std::vector<int> Decades::ticks() const {
     std::vector<int> exponents;
@@ -60,14 +59,15 @@ std::vector<int> Decades::ticks() const {
     return exponents;
 }
 
-Decades covering_decades(int low, int high) {
+Decades covering_decades(int low, int high, int most) {
+    most = std::max(most, FEWEST_TICKS);
     for (bool upwards = true; high - low < FEWEST_DECADES; upwards = !upwards) (upwards ? high : low) += 1;
     for (int every = 1;; every *= 10) {
         for (const int multiple : {1, 2, 5}) {
             const int step = every * multiple;
             const int first = static_cast<int>(std::floor(static_cast<double>(low) / step)) * step;
             const int last = static_cast<int>(std::ceil(static_cast<double>(high) / step)) * step;
-            if ((last - first) / step + 1 <= MOST_TICKS) return {first, last, step};
+            if ((last - first) / step + 1 <= most) return {first, last, step};
         }
     }
 }
@@ -89,9 +89,9 @@ Span linear_power_axis(float power) {
     return {ticks.values.front(), ticks.values.back()};
 }
 
-Decades power_decades(float power) {
+Decades power_decades(float power, int most) {
     const int stored = decade_of(power);
-    return covering_decades(std::min(0, stored), std::max(decade_of(SOLAR_POWER) + 1, stored + 1));
+    return covering_decades(std::min(0, stored), std::max(decade_of(SOLAR_POWER) + 1, stored + 1), most);
 }
 
 } // namespace caldrix::chart

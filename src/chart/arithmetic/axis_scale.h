@@ -26,13 +26,14 @@ struct Ticks {
     double step() const;
 };
 
-// The smallest step that gives at most MOST_TICKS ticks. covering_ticks
+// The smallest step that gives at most `most` ticks (MOST_TICKS unless
+// the labels need more room; never below FEWEST_TICKS). covering_ticks
 // runs from the multiple at or below `low` to the one at or above `high`, so
 // that an axis spanning them ends on ticks; inner_ticks keeps the multiples
 // within [low, high]. When `high` is not above `low`, the span is taken as
 // low .. low + max(1, |low| / 10).
-Ticks covering_ticks(double low, double high);
-Ticks inner_ticks(double low, double high);
+Ticks covering_ticks(double low, double high, int most = MOST_TICKS);
+Ticks inner_ticks(double low, double high, int most = MOST_TICKS);
 
 // A logarithmic axis from 10^low to 10^high with a tick at every `every`-th
 // decade; both ends are ticks.
@@ -46,8 +47,8 @@ struct Decades {
 
 // The decades from `low` to `high`, widened to at least three (four ticks;
 // upwards first) and to multiples of the smallest `every` out of 1, 2, 5,
-// 10, 20, 50, ... that leaves at most MOST_TICKS ticks.
-Decades covering_decades(int low, int high);
+// 10, 20, 50, ... that leaves at most `most` ticks.
+Decades covering_decades(int low, int high, int most = MOST_TICKS);
 
 // The decade holding `x` > 0: floor(log10(x)).
 int decade_of(double x);
@@ -63,6 +64,6 @@ Span linear_power_axis(float power);
 
 // The logarithmic power axis: whole decades from 1 W/m^2, or the stored
 // power's decade below it, up past the stored power and 10^4 W/m^2.
-Decades power_decades(float power);
+Decades power_decades(float power, int most = MOST_TICKS);
 
 } // namespace caldrix::chart

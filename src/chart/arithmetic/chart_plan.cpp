@@ -14,11 +14,12 @@ namespace caldrix::chart {
 namespace {
 
 Axis linear_axis(const Ticks& ticks, Span span, const DecimalSeparator& separator) {
-    return {span, ticks.values, tick_labels(ticks, separator), false};
+    return {span, span, ticks.values, tick_labels(ticks, separator), false};
 }
 
 Axis decade_axis(const Decades& decades) {
-    Axis axis{{double(decades.low), double(decades.high)}, {}, {}, true};
+    const Span span{double(decades.low), double(decades.high)};
+    Axis axis{span, span, {}, {}, true};
     for (const int exponent : decades.ticks()) {
         axis.ticks.push_back(exponent);
         axis.labels.push_back(decade_label(exponent));
@@ -26,11 +27,16 @@ Axis decade_axis(const Decades& decades) {
     return axis;
 }
 
-// Its own round ticks, placed at exactly K - 273.
-Axis celsius_twin(const Axis& kelvin, const DecimalSeparator& separator) {
+// Its own round ticks, placed at exactly K - 273; none where they would
+// need decimals (a span of a few kelvin or less near -273 °C reads as a
+// column of near-equal numbers) or powers of ten (temperatures so high that
+// K and °C read alike).
+std::optional<Axis> celsius_twin(const Axis& kelvin, const DecimalSeparator& separator) {
     const double offset = KELVIN_OFFSET;
     const Span span{kelvin.span.low - offset, kelvin.span.high - offset};
-    return linear_axis(inner_ticks(span.low, span.high), span, separator);
+    const Ticks ticks = inner_ticks(span.low, span.high);
+    if (ticks.step() < 1 || needs_powers_of_ten(ticks)) return std::nullopt;
+    return linear_axis(ticks, span, separator);
 }
 
 // The kelvin axis holding the curve and the stored temperature; linear, it
@@ -55,8 +61,10 @@ void add_kelvin_axis(ChartPlan& plan, float stored_kelvin, bool logarithmic,
 }
 
 void place_marker_across(ChartPlan& plan, double stored_x) {
+    const double margin = ACROSS_MARGIN * (plan.across.span.high - plan.across.span.low);
+    plan.across.view = {plan.across.span.low - margin, plan.across.span.high + margin};
     const double x = plan.across.plotted(stored_x);
-    plan.marker_x = plan.across.span.clamp(x);
+    plan.marker_x = plan.across.view.clamp(x);
     plan.beyond_axis = !(plan.marker_x == x);
 }
 
@@ -64,10 +72,10 @@ void place_marker_across(ChartPlan& plan, double stored_x) {
 
 double Axis::plotted(double value) const { return logarithmic ? std::log10(value) : value; }
 
-ChartPlan albedo_chart(const Quantities& stored, const DecimalSeparator& separator) {
+ChartPlan albedo_chart(const Quantities& stored, const DecimalSeparator& separator, int most_across_ticks) {
     ChartPlan plan;
     const Span albedos = albedo_axis(stored.Albedo);
-    plan.across = linear_axis(inner_ticks(albedos.low, albedos.high), albedos, separator);
+    plan.across = linear_axis(inner_ticks(albedos.low, albedos.high, most_across_ticks), albedos, separator);
     plan.curve = temperature_against_albedo(stored.Power, albedos);
     plan.drawn = plan.curve;
     add_kelvin_axis(plan, stored.Temp_K, false, separator);
@@ -75,11 +83,11 @@ ChartPlan albedo_chart(const Quantities& stored, const DecimalSeparator& separat
     return plan;
 }
 
-ChartPlan power_chart(const Quantities& stored, const DecimalSeparator& separator) {
+ChartPlan power_chart(const Quantities& stored, const DecimalSeparator& separator, int most_across_ticks) {
     ChartPlan plan;
     const bool logarithmic = power_axis_is_logarithmic(stored.Power);
     if (logarithmic) {
-        const Decades decades = power_decades(stored.Power);
+        const Decades decades = power_decades(stored.Power, most_across_ticks);
         plan.across = decade_axis(decades);
         plan.curve = temperature_against_power(
             stored.Albedo, {std::pow(10.0, decades.low), std::pow(10.0, decades.high)}, Spacing::logarithmic);
@@ -89,8 +97,10 @@ ChartPlan power_chart(const Quantities& stored, const DecimalSeparator& separato
         }
     } else {
         const Span powers = linear_power_axis(stored.Power);
-        plan.across = linear_axis(covering_ticks(powers.low, powers.high), powers, separator);
-        plan.curve = temperature_against_power(stored.Albedo, powers);
+        // Fewer ticks may end the axis further out.
+        const Ticks ticks = covering_ticks(powers.low, powers.high, most_across_ticks);
+        plan.across = linear_axis(ticks, {ticks.values.front(), ticks.values.back()}, separator);
+        plan.curve = temperature_against_power(stored.Albedo, plan.across.span);
         plan.drawn = plan.curve;
     }
     const bool logarithmic_kelvin = logarithmic && stored.Temp_K > 0 && !plan.drawn.empty();

@@ -79,13 +79,17 @@ std::string readable_number(double value, const DecimalSeparator& separator) {
     return power_of_ten_form(value, SIGNIFICANT_DIGITS - 1, separator);
 }
 
+bool needs_powers_of_ten(const Ticks& ticks) {
+    double largest = 0;
+    for (const double tick : ticks.values) largest = std::max(largest, std::fabs(tick));
+    return largest >= FIXED_BELOW || ticks.step() < FIXED_STEP_FROM;
+}
+
 std::vector<std::string> tick_labels(const Ticks& ticks, const DecimalSeparator& separator) {
     // The last digit a tick needs is the step's: 10^exponent, or a tenth of
     // it for a step of 2.5.
     const int last_digit = ticks.exponent - (ticks.mantissa == 2.5 ? 1 : 0);
-    double largest = 0;
-    for (const double tick : ticks.values) largest = std::max(largest, std::fabs(tick));
-    const bool powers_of_ten = largest >= FIXED_BELOW || ticks.step() < FIXED_STEP_FROM;
+    const bool powers_of_ten = needs_powers_of_ten(ticks);
 
     int decimals = std::max(0, -last_digit);
     if (powers_of_ten) {

@@ -32,6 +32,7 @@ std::string readable_number(double value, const DecimalSeparator& separator);
 // each when the largest tick is 10^5 or more in magnitude or the step is
 // below 10^-3 ("2.5 × 10⁹", with as many decimals as the step needs;
 // zero as "0"), otherwise fixed with the decimals the step needs ("0.25").
+bool needs_powers_of_ten(const Ticks& ticks);
 std::vector<std::string> tick_labels(const Ticks& ticks, const DecimalSeparator& separator);
 
 // The shortest text that reads back as `value`, for other programs (the
