@@ -206,7 +206,7 @@ void ChartWindow::redraw() {
 
 void ChartWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
         const ChartLook look = ChartLook::for_palette(palette());
         albedo_->set_look(look);
         power_->set_look(look);
