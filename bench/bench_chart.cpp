@@ -5,7 +5,7 @@
 // What the chart window costs: loading its module, opening a window, and
 // one redraw after a commit (planning both charts, laying them out and
 // painting them), on the offscreen platform unless QT_QPA_PLATFORM says
-// otherwise.
+// otherwise. CALDRIX_CHART_MODULE names another build's module to compare.
 #include "chart_module.h"
 #include "energy_model.h"
 
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QElapsedTimer loading;
     loading.start();
-    QLibrary module(QStringLiteral(CALDRIX_CHART_MODULE_FILE));
+    const QString other = qEnvironmentVariable("CALDRIX_CHART_MODULE");
+    QLibrary module(other.isEmpty() ? QStringLiteral(CALDRIX_CHART_MODULE_FILE) : other);
     make_chart = reinterpret_cast<caldrix::MakeChart>(module.resolve(caldrix::MAKE_CHART_SYMBOL));
     if (!make_chart) {
         std::fprintf(stderr, "%s\n", qPrintable(module.errorString()));
