@@ -45,7 +45,7 @@ float CurveTableModel::value(int row, int column) const {
     case KELVIN:
         return point.kelvin;
     default:
-        return caldrix::checked::to_single(caldrix::checked::sub(point.kelvin, caldrix::KELVIN_OFFSET));
+        return caldrix::checked::to_single(caldrix::checked::sub(point.kelvin, caldrix::KELVIN_OFFSET)).value;
     }
 }
 

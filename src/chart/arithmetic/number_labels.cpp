@@ -58,12 +58,27 @@ int decade(double magnitude) { return static_cast<int>(std::floor(std::log10(mag
 
 } // namespace
 
+namespace {
+
+// The UTF-8 of a superscript digit. Worked out rather than looked up in a
+// table of pointers, which would be writable data in a position-independent
+// library: U+00B9, U+00B2 and U+00B3 for 1 to 3, U+2070 + d for the others.
+void append_superscript_digit(std::string& text, int digit) {
+    if (digit >= 1 && digit <= 3) {
+        text += '\xc2';
+        text += static_cast<char>(digit == 1 ? 0xb9 : 0xb0 + digit);
+        return;
+    }
+    text += "\xe2\x81";
+    text += static_cast<char>(0xb0 + digit);
+}
+
+} // namespace
+
 std::string superscript(int exponent) {
-    static constexpr std::array<const char*, 10> DIGITS = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
     const std::string digits = std::to_string(std::abs(exponent));
     std::string text = exponent < 0 ? "\u207b" : "";
-    for (const char digit : digits) text += DIGITS[static_cast<std::size_t>(digit - '0')];
+    for (const char digit : digits) append_superscript_digit(text, digit - '0');
     return text;
 }
 

@@ -15,8 +15,9 @@
 
 namespace caldrix::chart {
 
-inline constexpr char MINUS_SIGN[] = "\u2212";
-inline constexpr char TIMES_TEN_TO[] = " \u00d7 10";
+// Constant arrays with internal linkage: read-only data in every copy.
+constexpr char MINUS_SIGN[] = "\u2212";
+constexpr char TIMES_TEN_TO[] = " \u00d7 10";
 
 // `exponent` in superscript digits, with a superscript minus: "⁻³".
 std::string superscript(int exponent);
