@@ -112,7 +112,9 @@ void TestAccessibility::name_and_description_data() {
     const QString hint = QStringLiteral("Open web page with this data");
     row("TOA_UILabel", QAccessible::Link, "Power from the sun at the Top of Atmosphere (TOA)", hint);
     row("Label23", QAccessible::Link, "= 1,361 W/m2 +/- 4.2 W/m2 (2 sigma)", hint);
-    // The rows of radio buttons, after the quantity changed.
+    // The frame of the matrix, and its rows of radio buttons, after the
+    // quantity changed.
+    row("Panel1", QAccessible::Border, "Change and compute", "");
     row("Panel2", QAccessible::Border, "Change power", "");
     row("Panel3", QAccessible::Border, "Change albedo", "");
     row("Panel4", QAccessible::Border, "Change temperature", "");
