@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -40,6 +41,27 @@ bool is_enter_without_command_modifiers(const QKeyEvent* key) {
     return enter && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+// A line edit scrolls only when it paints, and keeps the offset of the text
+// it painted last: a new text that does not fit, shorter than that offset,
+// would be drawn from its end. Painting the old text once with the caret at
+// its start brings the offset back to 0, which the new text then keeps.
+void scroll_to_start(QLineEdit* box, const QString& new_text) {
+    if (box->fontMetrics().horizontalAdvance(new_text) < box->contentsRect().width() / 2) return;
+    box->setCursorPosition(0);
+    QPixmap scratch(box->size());
+    box->render(&scratch);
+}
+
+// The keys that type a carriage return into a box: Enter, and Ctrl+M (with
+// Shift too), the control character's own key. Ctrl+Enter types none.
+bool types_carriage_return(const QKeyEvent* key) {
+    if (key->key() == Qt::Key_M) {
+        return (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+               Qt::ControlModifier;
+    }
+    return is_enter_without_command_modifiers(key);
+}
+
 // Every rewrite of a box shows its text from the first character, caret at
 // the start and nothing selected, as the designed desktop's edit boxes do.
 // The toolkit would leave the caret at the end and scroll the start of a
@@ -47,7 +69,10 @@ bool is_enter_without_command_modifiers(const QKeyEvent* key) {
 void rewrite_box(QLineEdit* box, const QString& text) {
     // The same text again is not written: a screen reader would be told
     // that the box changed. The caret still goes to the start.
-    if (box->text() != text) box->setText(text);
+    if (box->text() != text) {
+        scroll_to_start(box, text);
+        box->setText(text);
+    }
     box->setCursorPosition(0);
 }
 
@@ -331,7 +356,7 @@ bool TForm1::moves_focus_within_window(const QEvent* focus_out) const {
 }
 
 bool TForm1::Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key) {
-    if (!is_enter_without_command_modifiers(key)) return false;
+    if (!types_carriage_return(key)) return false;
     if (const std::optional<Box> box = box_of(sender)) run_exit_handler(*box);
     return true; // the box neither beeps nor inserts anything
 }
