@@ -253,6 +253,15 @@ void TForm1::open_pending_edit_menu() {
     pending_edit_menu_.reset();
     if (!isVisible()) return; // closed meanwhile (the program is ending)
     QLineEdit* edit = edits_[index_of(pending.box)];
+    if (!edit->hasFocus()) {
+        // Whatever the menu does happens in the box that has the keys: the
+        // box takes the focus first, as a left click gives it (nothing
+        // selected), and the box that loses it is committed as on any move
+        // within the window. Where the window is not active yet (Wayland),
+        // that commit comes with its activation.
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->deselect();
+    }
     QContextMenuEvent request(pending.reason, pending.at, edit->mapToGlobal(pending.at));
     replaying_menu_request_ = true;
     QCoreApplication::sendEvent(edit, &request);
@@ -435,7 +444,10 @@ void TForm1::changeEvent(QEvent* event) {
                 run_exit_handler(*box_left_inactive_);
             }
             box_left_inactive_.reset();
-            open_pending_edit_menu();
+            // Once the activation is complete and the box has its focus
+            // back, so that a move of the focus to another box is one.
+            if (pending_edit_menu_)
+                QMetaObject::invokeMethod(this, &TForm1::open_pending_edit_menu, Qt::QueuedConnection);
             if (!activated_once_) {
                 // The first focus comes with the window's activation, which
                 // does not select the text as keyboard entry into a box does.

@@ -18,7 +18,9 @@
 // Enter on a focused push button presses it, as Space does.
 // A context-menu request anywhere in the window (the right button, on its
 // release; the menu key; Shift+F10) opens the About dialog, which the window
-// owns: it is made hidden after the window's start values, and reused.
+// owns: it is made hidden after the window's start values, and reused. The
+// edit menu that follows it over a box without the focus gives that box the
+// focus first, committing the box that had it.
 // Ctrl+G opens the chart window, which redraws on the signal committed().
 #pragma once
 
