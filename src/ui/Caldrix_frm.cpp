@@ -140,7 +140,9 @@ TForm1::TForm1(QWidget* parent)
     ui->Temp_K_UIEdit->setFocus();
 
     // Made once the window holds its start values; hidden until a request.
-    AboutBox = std::make_unique<TAboutBox>();
+    // A dialog of this window, which the window manager keeps above it and
+    // brings back with it.
+    AboutBox = std::make_unique<TAboutBox>(this);
     // The toolkit turns the menu key into a context-menu request for the
     // focus widget; Shift+F10, the other key for it, does the same here.
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {

@@ -128,7 +128,7 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     bool activated_once_ = false;
     // The box that had the focus when the window went inactive.
     std::optional<caldrix::Box> box_left_inactive_;
-    std::unique_ptr<TAboutBox> AboutBox; // a window of its own, not a child of this one
+    std::unique_ptr<TAboutBox> AboutBox; // a dialog window of this one, gone before it
     std::unique_ptr<ChartOpener> chart_; // made on the first request
 
     // An edit menu request that waits for the window to be active again

@@ -89,6 +89,7 @@ class DialogWatcher : public QObject {
     bool was_active = false;
     QStringList shown;
     QRect geometry; // with the frame
+    const QWindow* transient_parent = nullptr;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -105,6 +106,7 @@ class DialogWatcher : public QObject {
         was_modal = QApplication::activeModalWidget() == dialog_ && dialog_->isModal();
         shown = texts(dialog_);
         geometry = dialog_->frameGeometry();
+        transient_parent = dialog_->windowHandle()->transientParent();
         while_shown();
         close();
         QTimer::singleShot(3000, dialog_, [dialog = dialog_] {
@@ -177,6 +179,7 @@ void TestAboutDialog::made_hidden_with_the_window() {
     QCOMPARE(dialog->size(), QSize(298, 213));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     const Qt::WindowFlags flags = dialog->windowFlags();
+    QCOMPARE(dialog->windowType(), Qt::Dialog);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(QFontInfo(label(dialog, "Comments")->font()).pixelSize(), 11);
@@ -220,6 +223,9 @@ void TestAboutDialog::request_opens_the_dialog_once() {
     QCOMPARE(watcher.showings, 1);
     QVERIFY(watcher.was_modal);
     QCOMPARE(watcher.shown, kTexts);
+    // A dialog of the main window, never of the toolkit's hidden one: the
+    // window manager keeps it above the calculator and brings it back.
+    QCOMPARE(watcher.transient_parent, f.window->windowHandle());
     QCOMPARE(f.window->about_box()->result(), int(QDialog::Accepted));
     QCOMPARE(edit_menu_appeared(edit_menu), edit_menu);
 }

@@ -64,11 +64,11 @@ void TestMainWindowLayout::texts_fit_and_controls_do_not_overlap() {
     QVERIFY(f.ok);
     QList<QWidget*> parents{f.window.get()};
     for (QFrame* panel : f.window->findChildren<QFrame*>()) {
-        if (!qobject_cast<QLabel*>(panel)) parents << panel;
+        if (!qobject_cast<QLabel*>(panel) && panel->window() == f.window.get()) parents << panel;
     }
     for (QWidget* parent : parents) {
-        const QList<QWidget*> children =
-            parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QWidget*> children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        children.removeIf([](const QWidget* child) { return child->isWindow(); }); // the About dialog
         for (QWidget* child : children) {
             QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
             for (QWidget* other : children) {
