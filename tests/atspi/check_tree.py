@@ -212,14 +212,17 @@ def main():
                   f"the menu lists its items ({items})")
         key(ESCAPE)
 
+    # The box whose menu opened took the focus from the one before it.
+    pump(0.5)
+    power_focused = pyatspi.STATE_FOCUSED in states(power)
+    check(power_focused, "the box whose edit menu opened has the focus")
+
     # The same from the keyboard (the Menu key, Enter on OK): the menu comes
     # with its first item selected, as a menu opened from the keyboard does.
-    pump(0.5)
-    fahrenheit_focused = pyatspi.STATE_FOCUSED in states(fahrenheit)
     key(MENU)
     dialog = wait_for(lambda: next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG
                                     and pyatspi.STATE_SHOWING in states(w)), None))
-    if check(fahrenheit_focused and dialog is not None, "the Menu key in a box opens the About dialog"):
+    if check(power_focused and dialog is not None, "the Menu key in a box opens the About dialog"):
         wait_for(lambda: pyatspi.STATE_ACTIVE in states(dialog), 5)
         key(RETURN)
         menu = wait_for(lambda: next((a for a in descendants(app) if a.getRole() in (pyatspi.ROLE_MENU,
