@@ -34,7 +34,17 @@ namespace {
 
 const QString LINK_HINT = QStringLiteral("Open web page with this data");
 
-std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
+constexpr std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
+
+// Every commit of a box runs its named exit handler, found here by the box.
+using ExitHandler = void (TForm1::*)();
+constexpr std::array<ExitHandler, 5> EXIT_HANDLERS{&TForm1::Temp_K_UIEditExit, &TForm1::Temp_C_UIEditExit,
+                                                   &TForm1::Temp_F_UIEditExit, &TForm1::Albedo_UIEditExit,
+                                                   &TForm1::Power_UIEditExit};
+static_assert(index_of(Box::Temp_K) == 0 && index_of(Box::Temp_C) == 1 && index_of(Box::Temp_F) == 2 &&
+              index_of(Box::Albedo) == 3 && index_of(Box::Power) == 4);
+
+void run_exit_handler_of(TForm1& form, Box box) { (form.*EXIT_HANDLERS[index_of(box)])(); }
 
 bool is_enter_without_command_modifiers(const QKeyEvent* key) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -217,27 +227,6 @@ std::optional<Box> TForm1::box_of(const QObject* widget) const {
     return static_cast<Box>(edit - edits_.begin());
 }
 
-// Every commit of a box goes through its named exit handler.
-void TForm1::run_exit_handler(Box box) {
-    switch (box) {
-    case Box::Temp_K:
-        Temp_K_UIEditExit();
-        break;
-    case Box::Temp_C:
-        Temp_C_UIEditExit();
-        break;
-    case Box::Temp_F:
-        Temp_F_UIEditExit();
-        break;
-    case Box::Albedo:
-        Albedo_UIEditExit();
-        break;
-    case Box::Power:
-        Power_UIEditExit();
-        break;
-    }
-}
-
 // The edit menu that follows the dialog. On X11 it opens once the window is
 // active again, so that a screen reader hears the box get its focus back
 // first and then the menu, which is not left open behind a window that has
@@ -313,7 +302,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (const std::optional<Box> box = box_of(watched)) {
         if (event->type() == QEvent::FocusOut && moves_focus_within_window(event)) {
-            run_exit_handler(*box);
+            run_exit_handler_of(*this, *box);
         } else if (event->type() == QEvent::FocusIn) {
             // Keyboard entry selects the whole text; selecting it here, the
             // box's own select-all (caret at the end) does not follow.
@@ -321,7 +310,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
                 select_all_from_start(edits_[index_of(*box)]);
         } else if (event->type() == QEvent::KeyPress) {
-            return Power_UIEditKeyPress(edits_[index_of(*box)], static_cast<QKeyEvent*>(event));
+            return Power_UIEditKeyPress(*box, static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::ContextMenu && !replaying_menu_request_) {
             // An edit box handles the request itself with its edit menu, so
             // the dialog comes first, here, and the menu after it.
@@ -366,9 +355,9 @@ bool TForm1::moves_focus_within_window(const QEvent* focus_out) const {
     return next != nullptr && next->window() == this;
 }
 
-bool TForm1::Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key) {
+bool TForm1::Power_UIEditKeyPress(Box sender, const QKeyEvent* key) {
     if (!types_carriage_return(key)) return false;
-    if (const std::optional<Box> box = box_of(sender)) run_exit_handler(*box);
+    run_exit_handler_of(*this, sender);
     return true; // the box neither beeps nor inserts anything
 }
 
@@ -443,7 +432,7 @@ void TForm1::changeEvent(QEvent* event) {
             // focus without telling the box it leaves (on some platforms the
             // press comes before the activation): commit that box now.
             if (box_left_inactive_ && focusWidget() != edits_[index_of(*box_left_inactive_)]) {
-                run_exit_handler(*box_left_inactive_);
+                run_exit_handler_of(*this, *box_left_inactive_);
             }
             box_left_inactive_.reset();
             // Once the activation is complete and the box has its focus

@@ -110,11 +110,10 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
 
     // The edit box `widget` is, if it is one.
     std::optional<caldrix::Box> box_of(const QObject* widget) const;
-    void run_exit_handler(caldrix::Box box);
     void commit_box(caldrix::Box box);
     void apply_preset(float power);
     // Enter in any edit box commits it; returns true when the key is swallowed.
-    bool Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key);
+    bool Power_UIEditKeyPress(caldrix::Box sender, const QKeyEvent* key);
     bool moves_focus_within_window(const QEvent* focus_out) const;
     bool move_within_radio_row(QRadioButton* from, int key);
     bool raise_context_popup(QObject* sender, QContextMenuEvent* event);
