@@ -16,6 +16,10 @@
 
 namespace caldrix::testing {
 
+// The five edit boxes: kelvin, Celsius, Fahrenheit, albedo, power.
+inline constexpr const char* BOX_NAMES[] = {"Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit",
+                                            "Albedo_UIEdit", "Power_UIEdit"};
+
 class MainWindowFixture {
   public:
     MainWindowFixture() : window(std::make_unique<TForm1>()) {
@@ -48,9 +52,7 @@ class MainWindowFixture {
     // Kelvin, Celsius, Fahrenheit, albedo, power.
     QStringList shown() const {
         QStringList texts;
-        for (const char* name :
-             {"Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit", "Albedo_UIEdit", "Power_UIEdit"})
-            texts << edit(name)->text();
+        for (const char* name : BOX_NAMES) texts << edit(name)->text();
         return texts;
     }
 

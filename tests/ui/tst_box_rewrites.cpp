@@ -11,12 +11,10 @@
 
 #include <QImage>
 
+using caldrix::testing::BOX_NAMES;
 using caldrix::testing::MainWindowFixture;
 
 namespace {
-
-const char* const kBoxes[] = {"Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit", "Albedo_UIEdit",
-                              "Power_UIEdit"};
 
 QRect caret_rect(const QLineEdit* box) { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
 
@@ -110,7 +108,7 @@ void TestBoxRewrites::rewrites_show_the_start() {
     f.edit(qPrintable(box))->grab(); // painted after the typing, as a screen does after every key
     f.key(key);
     QCOMPARE(f.edit("Power_UIEdit")->text(), power);
-    for (const char* name : kBoxes) {
+    for (const char* name : BOX_NAMES) {
         QLineEdit* edit = f.edit(name);
         if (edit->hasFocus() && key == Qt::Key_Tab) continue; // entered by Tab: the other test
         QCOMPARE(edit->cursorPosition(), 0);
@@ -171,7 +169,7 @@ void TestBoxRewrites::first_focus_selects_with_the_caret_at_the_start() {
     QLineEdit* kelvin = f.edit("Temp_K_UIEdit");
     QCOMPARE(kelvin->selectedText(), QString("288.00"));
     QCOMPARE(kelvin->cursorPosition(), 0);
-    for (const char* name : kBoxes) QCOMPARE(f.edit(name)->cursorPosition(), 0);
+    for (const char* name : BOX_NAMES) QCOMPARE(f.edit(name)->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestBoxRewrites)
