@@ -99,6 +99,7 @@ class TestChartWindow : public QObject {
     void saves_both_charts();
     void reports_a_file_it_cannot_write();
     void reports_a_module_it_cannot_load();
+    void restoring_a_minimised_chart_leaves_the_calculator_active();
     void closing_the_calculator_ends_the_program(); // last: it runs and ends the event loop
 };
 
@@ -287,6 +288,47 @@ void TestChartWindow::opening_and_closing_commits_nothing() {
     QCOMPARE(f.focused(), QString("Albedo_UIEdit"));
     QCOMPARE(f.shown(), (QStringList{"360.03", "87.03", "188.66", "30.00", "1361.00"}));
     QCOMPARE(commits.count(), 1);
+}
+
+// Ctrl+G brings a minimised chart back without asking for the activation,
+// which the calculator keeps. A window manager activates a window whose
+// minimised state is lifted while it is mapped; a window shown anew with
+// the attribute set is told to leave the activation where it is. (The
+// offscreen platform activates every window it shows, so this looks at the
+// requests, not at which window ends up active.)
+void TestChartWindow::restoring_a_minimised_chart_leaves_the_calculator_active() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    f.click_and_type("Temp_C_UIEdit", "21");
+    f.key(Qt::Key_G, Qt::ControlModifier);
+    QWidget* chart = chart_window();
+    QVERIFY(chart != nullptr);
+    chart->showMinimized();
+    QVERIFY(f.activate());
+    struct ShowWatch : QObject {
+        int shown = 0;
+        int shown_asking_for_activation = 0;
+        int restored_while_mapped = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* window = static_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show) {
+                ++shown;
+                if (!window->testAttribute(Qt::WA_ShowWithoutActivating)) ++shown_asking_for_activation;
+            }
+            if (event->type() == QEvent::WindowStateChange && window->isVisible() &&
+                (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+                ++restored_while_mapped;
+            return false;
+        }
+    } watch;
+    chart->installEventFilter(&watch);
+    f.key(Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(chart->isVisible());
+    QVERIFY(!chart->isMinimized());
+    QCOMPARE(watch.restored_while_mapped, 0);
+    QVERIFY(watch.shown > 0);
+    QCOMPARE(watch.shown_asking_for_activation, 0);
+    QCOMPARE(f.edit("Temp_C_UIEdit")->text(), QString("21"));
 }
 
 void TestChartWindow::closing_the_calculator_ends_the_program() {
