@@ -18,16 +18,16 @@ namespace {
 
 // Qt's standard options, accepted here so that the parser lets them through
 // and left for the application object to act on. With a value:
-constexpr const char* kQtOptionsWithValue[] = {"platform",        "platformpluginpath",
-                                               "platformtheme",   "plugin",
-                                               "qwindowgeometry", "geometry",
-                                               "qwindowtitle",    "title",
-                                               "qwindowicon",     "icon",
-                                               "display",         "name",
-                                               "session",         "style",
-                                               "stylesheet",      "qmljsdebugger"};
+constexpr const char* QT_OPTIONS_WITH_VALUE[] = {"platform",        "platformpluginpath",
+                                                 "platformtheme",   "plugin",
+                                                 "qwindowgeometry", "geometry",
+                                                 "qwindowtitle",    "title",
+                                                 "qwindowicon",     "icon",
+                                                 "display",         "name",
+                                                 "session",         "style",
+                                                 "stylesheet",      "qmljsdebugger"};
 // Without one:
-constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
+constexpr const char* QT_FLAGS[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
@@ -72,12 +72,12 @@ CommandLine read_command_line(int argc, char* argv[]) {
         QStringLiteral("chart"),
         QStringLiteral("Open the chart window beside the calculator, as Ctrl+G does."));
     parser.addOption(chart);
-    for (const char* name : kQtOptionsWithValue) {
+    for (const char* name : QT_OPTIONS_WITH_VALUE) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char* name : kQtFlags) {
+    for (const char* name : QT_FLAGS) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
