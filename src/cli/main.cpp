@@ -9,10 +9,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sched.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 using namespace caldrix;
 using namespace caldrix::cli;
@@ -24,11 +27,16 @@ namespace {
 enum ExitStatus { AllComputed = 0, EmptyCells = 1, Usage = 2 };
 
 // The processors this process may run on: a second thread only helps when
-// there are two.
+// there are two. Elsewhere than on Linux one: WebAssembly, for one, has no
+// threads unless built for them.
 unsigned usable_processors() {
+#ifdef __linux__
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
     return std::thread::hardware_concurrency();
+#else
+    return 1;
+#endif
 }
 
 // Names a failed write, with its errno, on standard error.

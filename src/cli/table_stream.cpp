@@ -135,7 +135,8 @@ void stream_with_helper(const Table& table, const TableFormat& format, const Str
 
     std::thread helper([&] {
         BlockWriter writer(table, format, settings);
-        for (std::uint64_t b = 1, turn = 0; b < blocks; b += 2, turn ^= 1) {
+        std::size_t turn = 0; // which of the two buffers; an index, a size_t on any target
+        for (std::uint64_t b = 1; b < blocks; b += 2, turn ^= 1U) {
             free_buffers[turn].acquire();
             if (stop.load()) return;
             writer.fill(helper_blocks[turn], b * BLOCK_ROWS, block_end(b, rows));
@@ -145,7 +146,8 @@ void stream_with_helper(const Table& table, const TableFormat& format, const Str
 
     BlockWriter writer(table, format, settings);
     Block block;
-    for (std::uint64_t b = 0, turn = 0; b < blocks && !output.failed(); b += 2, turn ^= 1) {
+    std::size_t turn = 0;
+    for (std::uint64_t b = 0; b < blocks && !output.failed(); b += 2, turn ^= 1U) {
         writer.fill(block, b * BLOCK_ROWS, block_end(b, rows));
         output.write(block);
         if (b + 1 == blocks || output.failed()) break;
