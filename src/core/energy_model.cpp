@@ -15,7 +15,6 @@ namespace {
 constexpr float FAHRENHEIT_DEGREES = 9.0F;
 constexpr float CELSIUS_DEGREES = 5.0F;
 constexpr float FAHRENHEIT_AT_FREEZING = 32.0F;
-constexpr float PERCENT = 100.0F;
 
 template <typename Self> auto& field(Self& self, Quantity quantity) {
     switch (quantity) {

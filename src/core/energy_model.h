@@ -26,6 +26,8 @@ namespace caldrix {
 inline constexpr Extended STEFAN_SIGMA = Extended::from_bits(0x3FE6, 0xF3864F2DF354E235);
 // Exactly 273, not 273.15: the temperature scales are tied by this offset.
 inline constexpr float KELVIN_OFFSET = 273.0F;
+// The albedo is stored in percent.
+inline constexpr float PERCENT = 100.0F;
 
 struct Quantities {
     float Temp_K = 0;

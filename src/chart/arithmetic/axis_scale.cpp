@@ -4,6 +4,8 @@
 
 #include "axis_scale.h"
 
+#include "calculator.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,6 @@ namespace caldrix::chart {
 
 namespace {
 
-constexpr double SOLAR_POWER = 1361; // the top-of-atmosphere preset
 constexpr double LINEAR_POWER_LOW = 1;
 constexpr double LINEAR_POWER_HIGH = 1e6;
 constexpr int FEWEST_DECADES = FEWEST_TICKS - 1;
@@ -85,13 +86,14 @@ bool power_axis_is_logarithmic(float power) {
 }
 
 Span linear_power_axis(float power) {
-    const Ticks ticks = covering_ticks(0, 2 * std::max(static_cast<double>(power), SOLAR_POWER));
+    const Ticks ticks = covering_ticks(0, 2 * std::max(static_cast<double>(power), double{TOA_POWER}));
     return {ticks.values.front(), ticks.values.back()};
 }
 
 Decades power_decades(float power, int most) {
     const int stored = decade_of(power);
-    return covering_decades(std::min(0, stored), std::max(decade_of(SOLAR_POWER) + 1, stored + 1), most);
+    return covering_decades(std::min(0, stored), std::max(decade_of(double{TOA_POWER}) + 1, stored + 1),
+                            most);
 }
 
 } // namespace caldrix::chart

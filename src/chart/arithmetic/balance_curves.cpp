@@ -14,8 +14,6 @@ namespace caldrix::chart {
 
 namespace {
 
-constexpr double PERCENT = 100;
-
 // `intervals` + 1 abscissae from `low` to `high`, spaced evenly in
 // `to_root`(x) and mapped back by `from_root`. Both ends are exact.
 template <typename ToRoot, typename FromRoot>
@@ -71,7 +69,7 @@ std::vector<CurvePoint> temperature_against_albedo(float power, Span albedos) {
     const auto albedo_of_root = [](double root) { return PERCENT * (1 - root * root * root * root); };
     std::vector<CurvePoint> curve;
     for (const float albedo :
-         abscissae(albedos.low, std::min(albedos.high, PERCENT), root_of_share, albedo_of_root)) {
+         abscissae(albedos.low, std::min(albedos.high, double{PERCENT}), root_of_share, albedo_of_root)) {
         if (const std::optional<float> kelvin = balanced_temperature(power, albedo))
             curve.push_back({albedo, *kelvin});
     }
