@@ -104,11 +104,8 @@ class Extended {
 
     static constexpr Extended from_magnitude(bool negative, std::uint64_t magnitude) {
         if (magnitude == 0) return from_bits(negative ? SIGN : 0, 0);
-        int shift = 0;
-        while ((magnitude >> 63) == 0) {
-            magnitude <<= 1;
-            ++shift;
-        }
+        const int shift = __builtin_clzll(magnitude);
+        magnitude <<= shift;
         return from_bits(static_cast<std::uint16_t>((negative ? SIGN : 0) | (BIAS + 63 - shift)), magnitude);
     }
 
