@@ -74,7 +74,7 @@ inline Result mul(Result a, Result b) {
 
 // x / 0 is a division by zero, 0 / 0 an invalid operation.
 inline Result div(Result a, Result b) {
-    if (a.faulted || b.faulted || b.value == 0) return Result::fault();
+    if (a.faulted || b.faulted || b.value.is_zero()) return Result::fault();
     return finite_or_overflow(a.value / b.value);
 }
 

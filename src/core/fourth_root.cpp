@@ -8,15 +8,17 @@
 #include "x87_extended.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace caldrix {
 
 namespace {
 
 int bit_length(UInt128 x) {
-    int length = 0;
-    for (; x != 0; x >>= 1) ++length;
-    return length;
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    if (high != 0) return 128 - __builtin_clzll(high);
+    const auto low = static_cast<std::uint64_t>(x);
+    return low != 0 ? 64 - __builtin_clzll(low) : 0;
 }
 
 // The sign of a * 2^p - b * 2^q, for a and b above zero.

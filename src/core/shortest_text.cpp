@@ -136,14 +136,16 @@ std::string shortest_text(float value) {
 
     std::string fixed;
     if (exponent < 0) {
-        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        const int leading_zeros = -exponent - 1;
+        fixed = "0." + std::string(static_cast<std::size_t>(leading_zeros), '0') + digits;
     } else if (count <= exponent + 1) {
         // A whole number: its own digits, as many as the shortest ones
         // padded with zeros, and exact.
         fixed = whole_number_digits(float_parts(value));
     } else {
-        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-                digits.substr(static_cast<std::size_t>(exponent + 1));
+        const int integer_digits = exponent + 1;
+        fixed = digits.substr(0, static_cast<std::size_t>(integer_digits)) + "." +
+                digits.substr(static_cast<std::size_t>(integer_digits));
     }
 
     std::string scientific = digits.substr(0, 1);

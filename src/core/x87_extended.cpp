@@ -122,10 +122,10 @@ Extended widened(std::uint64_t bits, int exponent_bits, int fraction_bits) {
 
 } // namespace
 
-Extended::Extended(float value) {
+Extended x87_general::widen(float value) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    *this = widened(bits, 8, 23);
+    return widened(bits, 8, 23);
 }
 
 Extended::Extended(double value) {
@@ -134,22 +134,22 @@ Extended::Extended(double value) {
     *this = widened(bits, 11, 52);
 }
 
-Extended::operator float() const {
-    const std::uint32_t sign = is_negative() ? 0x80000000U : 0;
+float x87_general::narrow(Extended x) {
+    const std::uint32_t sign = x.is_negative() ? 0x80000000U : 0;
     std::uint32_t bits = 0;
-    if (is_nan()) {
-        bits = sign | 0x7FC00000U | static_cast<std::uint32_t>((significand_ >> 40) & 0x7FFFFF);
-    } else if (is_infinite()) {
+    if (x.is_nan()) {
+        bits = sign | 0x7FC00000U | static_cast<std::uint32_t>((x.significand() >> 40) & 0x7FFFFF);
+    } else if (x.is_infinite()) {
         bits = sign | 0x7F800000U;
-    } else if (is_zero()) {
+    } else if (x.is_zero()) {
         bits = sign;
     } else {
-        const Unpacked x = unpack(*this);
+        const Unpacked parts = unpack(x);
         // 24 significant bits for a normal float; fewer for its denormals,
         // which are multiples of 2^-149.
-        int exponent = x.exponent;
+        int exponent = parts.exponent;
         const int shift = 64 + 40 + (exponent < -126 ? -126 - exponent : 0);
-        std::uint64_t kept = shifted_rounded(UInt128{x.significand} << 64, shift, false);
+        std::uint64_t kept = shifted_rounded(UInt128{parts.significand} << 64, shift, false);
         if (exponent >= -126) {
             if (kept == (std::uint64_t{1} << 24)) {
                 kept >>= 1;
@@ -176,7 +176,7 @@ Extended::operator std::uint64_t() const {
     return x.significand >> (63 - x.exponent);
 }
 
-Extended operator+(Extended a, Extended b) {
+Extended x87_general::add(Extended a, Extended b) {
     if (a.is_nan() || b.is_nan()) return propagated_nan(a, b);
     if (a.is_infinite() || b.is_infinite()) {
         if (a.is_infinite() && b.is_infinite() && a.is_negative() != b.is_negative()) return default_nan();
@@ -210,9 +210,7 @@ Extended operator+(Extended a, Extended b) {
     return Extended::rounded(x.negative, sum, x.exponent - 126, false);
 }
 
-Extended operator-(Extended a, Extended b) { return a + -b; }
-
-Extended operator*(Extended a, Extended b) {
+Extended x87_general::multiply(Extended a, Extended b) {
     if (a.is_nan() || b.is_nan()) return propagated_nan(a, b);
     const bool negative = a.is_negative() != b.is_negative();
     if (a.is_infinite() || b.is_infinite()) {
@@ -226,7 +224,7 @@ Extended operator*(Extended a, Extended b) {
                              false);
 }
 
-Extended operator/(Extended a, Extended b) {
+Extended x87_general::divide(Extended a, Extended b) {
     if (a.is_nan() || b.is_nan()) return propagated_nan(a, b);
     const bool negative = a.is_negative() != b.is_negative();
     if (a.is_infinite()) return b.is_infinite() ? default_nan() : Extended::infinity(negative);

@@ -495,9 +495,20 @@ void fourth_roots() {
         std::uint32_t t;
         std::uint32_t root;
     } rows[] = {
-        {0x3F800002U, 0x3F800000U}, {0x3F800006U, 0x3F800001U}, {0x3F80000AU, 0x3F800002U},
-        {0x3F806015U, 0x3F8017FFU}, {0x3F80000EU, 0x3F800003U}, {0x3F80B9FBU, 0x3F802E66U},
+        {0x3F800002U, 0x3F800000U},
+        {0x3F800006U, 0x3F800001U},
+        {0x3F80000AU, 0x3F800002U},
+        {0x3F806015U, 0x3F8017FFU},
+        {0x3F80000EU, 0x3F800003U},
+        {0x3F80B9FBU, 0x3F802E66U},
         {0x3F800012U, 0x3F800004U},
+        // The hardest of all: 6.6e-9 of a last place from a midpoint.
+        {0x76E1BDA3U, 0x4D509AE9U},
+        {0x46E1BDA3U, 0x41509AE9U},
+        {0x06E1BDA3U, 0x31509AE9U},
+        {0x7EE1BDA3U, 0x4F509AE9U},
+        {0x50E1BDA3U, 0x43D09AE9U},
+        {0x36E1BDA3U, 0x3D509AE9U},
     };
     for (const auto& row : rows) {
         check_float("fourth root of float " + hex(row.t), fourth_root_of_float(float_from_bits(row.t)),
