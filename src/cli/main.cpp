@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
         return Usage;
     }
     if (!request) { // --help or --version
-        return written(write_all(STDOUT_FILENO, help.view())) ? AllComputed : EmptyCells;
+        return written(write_all(STDOUT_FILENO, help.str())) ? AllComputed : EmptyCells;
     }
 
     const Table table(request->inputs);
