@@ -10,6 +10,7 @@
 
 #include "balance_curves.h"
 #include "chart_module.h"
+#include "export_formats.h"
 
 #include <QWidget>
 
@@ -29,8 +30,9 @@ class ChartWindow : public QWidget, public caldrix::Chart {
     QWidget* widget() override { return this; }
     void redraw() override;
 
-    // Ctrl+S and the Save button: asks for a file, writes both charts into
-    // it side by side, and reports a failed write in a message box.
+    // Ctrl+S and the Save button: asks for a file in a dialog modal to this
+    // window only, writes the window's picture into it, and reports a
+    // refused name or a failed write in a message box.
     void save();
 
   private:
@@ -48,9 +50,15 @@ class ChartWindow : public QWidget, public caldrix::Chart {
     void draw(Panel& panel, const std::vector<caldrix::chart::CurvePoint>& curve, caldrix::chart::Span across,
               double stored_x, const QString& title, const QString& label);
     QString text(float value) const;
+    void save_as(const QString& typed, const QString& filter);
+    void write(const QString& file, const ExportFormat& format);
+    void tell(const QString& message);
 
     const caldrix::ChartSource& source_;
     Panel albedo_;
     Panel power_;
     QLabel* values_ = nullptr;
+    // The Save dialog starts where the last file of this run went.
+    QString last_folder_;
+    QString last_filter_;
 };
