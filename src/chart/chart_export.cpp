@@ -33,7 +33,7 @@ void set_hints(QPainter& painter) {
 // relative to the rest, and the file's own resolution is set afterwards.
 QByteArray png(const ChartPicture& picture, const ScreenMetrics& screen, PngSize size) {
     const PngRaster raster = png_raster(size, picture.size(), screen);
-    QImage image(raster.pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage image(raster.pixels, QImage::Format_RGB32); // opaque: the paper is white
     image.setDotsPerMeterX(dots_per_metre(screen.logical_dpi));
     image.setDotsPerMeterY(dots_per_metre(screen.logical_dpi));
     image.fill(Qt::white);
