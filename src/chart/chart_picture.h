@@ -13,12 +13,10 @@ class QPainter;
 
 class ChartPicture {
   public:
+    virtual ~ChartPicture() = default;
     // In device-independent pixels, as the window shows it.
     virtual QSizeF size() const = 0;
     // Paints the whole picture scaled into `target`. For a file it is drawn
     // in the light theme, each curve as one path, whatever the screen shows.
     virtual void paint(QPainter& painter, const QRectF& target, bool for_file) const = 0;
-
-  protected:
-    ~ChartPicture() = default;
 };

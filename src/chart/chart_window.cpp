@@ -4,22 +4,17 @@
 
 #include "chart_window.h"
 
-#include "chart_export.h"
+#include "chart_saver.h"
 #include "window_picture.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -84,9 +79,11 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     save_button->setAccessibleDescription(
         QStringLiteral("Saves both charts side by side with the values as PNG, SVG or PDF"));
     save_button->setToolTip(QStringLiteral("Save both charts as PNG, SVG or PDF (Ctrl+S)"));
-    connect(save_button, &QPushButton::clicked, this, &ChartWindow::save);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            &ChartWindow::save);
+    picture_ = std::make_unique<WindowPicture>(QList<QChartView*>{albedo_.view, power_.view}, values_);
+    auto* saver = new ChartSaver(this, *picture_);
+    connect(save_button, &QPushButton::clicked, saver, &ChartSaver::save);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saver,
+            &ChartSaver::save);
 
     auto* charts = new QHBoxLayout;
     charts->addWidget(albedo_.view);
@@ -205,78 +202,6 @@ void ChartWindow::draw(Panel& panel, const std::vector<CurvePoint>& curve, Span 
     panel.view->chart()->setTitle(title);
     panel.view->setAccessibleName(title);
     panel.view->setAccessibleDescription(QStringLiteral("Marked: ") + label + edge_note);
-}
-
-void ChartWindow::save() {
-    // Opened, not run in a loop of its own: the calculator stays usable, and
-    // closing it ends the program with the dialog unanswered.
-    auto* dialog = new QFileDialog(this, QStringLiteral("Save chart"));
-    dialog->setObjectName(QStringLiteral("SaveChartDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    QStringList filters;
-    for (const ExportFormat& format : export_formats()) filters << format.filter();
-    dialog->setNameFilters(filters);
-    if (!last_filter_.isEmpty()) dialog->selectNameFilter(last_filter_);
-    if (last_folder_.isEmpty()) {
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        last_folder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
-    }
-    dialog->setDirectory(last_folder_);
-    // No default suffix: the dialog would add it before the name is checked.
-    const QString selected = dialog->selectedNameFilter();
-    for (const ExportFormat& format : export_formats()) {
-        if (format.filter() == selected) dialog->selectFile(QStringLiteral("caldrix-chart.") + format.suffix);
-    }
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this, dialog](const QString& file) { save_as(file, dialog->selectedNameFilter()); });
-    dialog->open();
-}
-
-void ChartWindow::save_as(const QString& typed, const QString& filter) {
-    last_filter_ = filter;
-    const QFileInfo typed_info(typed);
-    if (typed_info.absoluteDir().exists()) last_folder_ = typed_info.absolutePath();
-    QString refused;
-    const ResolvedFile resolved = resolve_file(typed, filter, &refused);
-    if (!refused.isEmpty()) {
-        tell(refused);
-        return;
-    }
-    // The dialog asked about replacing the name as typed, not with the
-    // extension added.
-    if (resolved.suffix_added && QFileInfo::exists(resolved.file)) {
-        auto* question = new QMessageBox(QMessageBox::Question, WINDOW_TITLE,
-                                         QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                             .arg(QDir::toNativeSeparators(resolved.file)),
-                                         QMessageBox::Yes | QMessageBox::No, this);
-        question->setObjectName(QStringLiteral("ReplaceChartQuestion"));
-        question->setAttribute(Qt::WA_DeleteOnClose);
-        question->setDefaultButton(QMessageBox::No);
-        connect(question, &QMessageBox::finished, this, [this, resolved](int answer) {
-            if (answer == QMessageBox::Yes) write(resolved.file, resolved.format);
-        });
-        question->open();
-        return;
-    }
-    write(resolved.file, resolved.format);
-}
-
-void ChartWindow::write(const QString& file, const ExportFormat& format) {
-    const WindowPicture picture({albedo_.view, power_.view}, values_);
-    const ScreenMetrics screen{devicePixelRatioF(), static_cast<qreal>(logicalDpiX())};
-    QString error;
-    if (!export_chart(picture, screen, format, file, &error)) {
-        tell(QStringLiteral("The chart could not be saved to %1.\n\n%2")
-                 .arg(QDir::toNativeSeparators(file), error));
-    }
-}
-
-void ChartWindow::tell(const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, WINDOW_TITLE, message, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("SaveChartMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 // The module's entry point, the one symbol it exports.

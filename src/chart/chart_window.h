@@ -10,9 +10,10 @@
 
 #include "balance_curves.h"
 #include "chart_module.h"
-#include "export_formats.h"
+#include "chart_picture.h"
 
 #include <QWidget>
+#include <memory>
 
 class QChartView;
 class QLabel;
@@ -30,11 +31,6 @@ class ChartWindow : public QWidget, public caldrix::Chart {
     QWidget* widget() override { return this; }
     void redraw() override;
 
-    // Ctrl+S and the Save button: asks for a file in a dialog modal to this
-    // window only, writes the window's picture into it, and reports a
-    // refused name or a failed write in a message box.
-    void save();
-
   private:
     // One chart: temperature in kelvin (left) and Celsius (right) against
     // the albedo or the power.
@@ -50,15 +46,10 @@ class ChartWindow : public QWidget, public caldrix::Chart {
     void draw(Panel& panel, const std::vector<caldrix::chart::CurvePoint>& curve, caldrix::chart::Span across,
               double stored_x, const QString& title, const QString& label);
     QString text(float value) const;
-    void save_as(const QString& typed, const QString& filter);
-    void write(const QString& file, const ExportFormat& format);
-    void tell(const QString& message);
-
     const caldrix::ChartSource& source_;
     Panel albedo_;
     Panel power_;
     QLabel* values_ = nullptr;
-    // The Save dialog starts where the last file of this run went.
-    QString last_folder_;
-    QString last_filter_;
+    // What Ctrl+S and the Save button write.
+    std::unique_ptr<ChartPicture> picture_;
 };
