@@ -31,7 +31,7 @@ void rows(benchmark::State& state, const char* const (&inputs)[4], const char* f
     const Request request =
         *parse_arguments(static_cast<int>(argv.size()), argv.data(), help, DecimalSeparator());
     const Table table(request.inputs);
-    const auto writer = make_table_format(request.format, request.decimal_point);
+    const auto writer = make_table_format(request.format);
     const StreamSettings settings{request.notation, request.decimal_point, threads};
     const int null_output = open("/dev/null", O_WRONLY);
     for (auto _ : state) stream_table(table, *writer, settings, null_output, stderr);

@@ -156,7 +156,7 @@ function(caldrix_check_release_version version)
   if(NOT CALDRIX_RELEASE_0_VERSION STREQUAL version)
     message(FATAL_ERROR
       "The newest release in NEWS.md is ${CALDRIX_RELEASE_0_VERSION}, but the project version in "
-      "CMakeLists.txt is ${version}. A release sets both (README: Releases).")
+      "CMakeLists.txt is ${version}. A release sets both (docs/releasing.md).")
   endif()
 endfunction()
 

@@ -6,8 +6,8 @@
 #
 # Writes the program's version strings into the section ".caldrix_version"
 # of <target>'s file, where File_Version_Info() reads them back at run time.
-# The format is described in version_block.h. The product name, version,
-# copyright and maker come from the project's identity (the top-level
+# The format is described in version_block.h. The product name, description,
+# version, copyright and maker come from the project's identity (the top-level
 # CMakeLists.txt); OriginalFilename is the target's file name.
 
 function(_caldrix_c_string_literal out text)
@@ -26,7 +26,7 @@ function(caldrix_embed_version_strings target)
   # Latin-1), the only table the program reads.
   set(pairs
     ProductName "${PROJECT_NAME}"
-    FileDescription "Convert temperatures and compute the power or albedo needed to produce those temperatures"
+    FileDescription "${CALDRIX_DESCRIPTION}"
     FileVersion "${PROJECT_VERSION}"
     ProductVersion "${PROJECT_VERSION}"
     OriginalFilename "${file_name}"

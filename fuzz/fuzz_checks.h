@@ -7,6 +7,7 @@
 // formatted float.
 #pragma once
 
+#include "long_double_bits.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -84,15 +85,16 @@ inline void check_formatted(float value, const DecimalSeparator& separator) {
     const std::string expected = expected_text(value, separator);
     if (text != expected) fail("format_number wrote [" + text + "], expected", expected);
 
-    const std::optional<Extended> parsed = parse_number(text, separator);
-    if (!parsed) fail("parse_number rejects a text of format_number", text);
+    const std::optional<Extended> read = parse_number(text, separator);
+    if (!read) fail("parse_number rejects a text of format_number", text);
+    const long double parsed = test::to_long_double(*read);
     const long double exact = value;
-    const long double error = std::fabs(*parsed - exact);
+    const long double error = std::fabs(parsed - exact);
     if (std::fabs(exact) < 1e18L) {
         if (!(error <= 0.005L + (std::fabs(exact) + 1) * 0x1p-60L)) fail("read back beyond 0.005", text);
     } else {
         if (!(error < 1e-17L * std::fabs(exact))) fail("read back beyond 1e-17 relative", text);
-        if (static_cast<float>(*parsed) != value) fail("read back to another float", text);
+        if (static_cast<float>(*read) != value) fail("read back to another float", text);
     }
 }
 

@@ -73,9 +73,6 @@ bool exponent_within_grammar(const std::string& plain) {
     return digits.size() < 4 || (digits.size() == 4 && digits <= "4999");
 }
 
-// The 80 bits of an x87 long double; the rest of its 16 bytes is padding.
-bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
-
 locale_t c_locale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return locale;
@@ -103,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (comparable && !std::isinf(expected)) fail("rejected, but strtold reads the plain text", text);
         return 0;
     }
-    if (!std::isfinite(*value)) fail("accepted a value that is not finite", text);
+    if (!value->is_finite()) fail("accepted a value that is not finite", text);
     if (!comparable) fail("accepted a text whose plain form strtold does not read whole", text);
-    if (!same_bits(*value, expected)) fail("accepted with another value than strtold", text);
+    if (!test::same_bits(*value, expected)) fail("accepted with another value than strtold", text);
 
     const auto single = static_cast<float>(*value);
     if (std::isfinite(single)) fuzz::check_formatted(single, separator);

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's command line: --help, --version, --chart, and Qt's own standard
-// options (-platform, -display, -style, -reverse and the like), which the
-// application object takes out of argv itself. Anything else is an error.
+// The program's command line: -h/--help, -V/--version (-v too), --chart,
+// and Qt's own standard options (-platform, -display, -style, -reverse and
+// the like), which the application object takes out of argv itself. Anything else is an error.
 #pragma once
 
 #include <QString>
@@ -12,7 +12,8 @@
 
 struct CommandLine {
     // Set when the program ends at once with this status: 0 after --help or
-    // --version, 2 after an error. The text has been printed by then.
+    // --version, 1 when their text could not be written, 2 after an error.
+    // The text has been printed by then.
     std::optional<int> exit_status;
     // Qt's -platform and -display options, empty when not given.
     QString platform;

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     // Both windows carry the icon built into the program, in every size it
     // holds: not a theme lookup, which costs more than the whole form.
     QApplication::setWindowIcon(window_icon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.caldrix.Caldrix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CALDRIX_APP_ID));
     // Set before any control exists, so no other face is loaded on the way;
     // menus and hints use it too.
     register_font_substitutes();

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kHowToStart = QStringLiteral("start Caldrix from a desktop session.");
+const QString HOW_TO_START = QStringLiteral("start Caldrix from a desktop session.");
 
 bool x_server_accepts(const QByteArray& display) {
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
@@ -78,7 +78,7 @@ std::optional<QString> platform_unavailable(const QString& platform_option, cons
     const QByteArray x_display = display_option.isEmpty() ? qgetenv("DISPLAY") : display_option.toLocal8Bit();
     if (!wayland_session && x_display.isEmpty())
         return QStringLiteral("caldrix: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); ") +
-               kHowToStart;
+               HOW_TO_START;
     // X11 first, as the program asks for it (platform_choice.h).
     if (!x_display.isEmpty() && probes.x_server_accepts(x_display)) return std::nullopt;
     if (wayland_session && probes.wayland_compositor_accepts(wayland)) {
@@ -93,5 +93,5 @@ std::optional<QString> platform_unavailable(const QString& platform_option, cons
                      .arg(QString::fromLocal8Bit(wayland.isEmpty() ? "wayland-0" : wayland));
     if (!x_display.isEmpty()) tried << QStringLiteral("X display %1").arg(QString::fromLocal8Bit(x_display));
     return QStringLiteral("caldrix: cannot connect to the %1; ").arg(tried.join(QStringLiteral(" or the "))) +
-           kHowToStart;
+           HOW_TO_START;
 }

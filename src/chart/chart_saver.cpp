@@ -12,8 +12,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-ChartSaver::ChartSaver(QWidget* window, const ChartPicture& picture)
-    : QObject(window), window_(window), picture_(picture) {}
+ChartSaver::ChartSaver(QWidget* window, std::unique_ptr<const ChartPicture> picture)
+    : QObject(window), window_(window), picture_(std::move(picture)) {}
 
 void ChartSaver::save() {
     // Opened, not run in a loop of its own: the calculator stays usable, and
@@ -73,7 +73,7 @@ void ChartSaver::save_as(const QString& typed, const QString& filter) {
 void ChartSaver::write(const QString& file, const ExportFormat& format) {
     const ScreenMetrics screen{window_->devicePixelRatioF(), static_cast<qreal>(window_->logicalDpiX())};
     QString error;
-    if (!export_chart(picture_, screen, format, file, &error)) {
+    if (!export_chart(*picture_, screen, format, file, &error)) {
         tell(QStringLiteral("The chart could not be saved to %1.\n\n%2")
                  .arg(QDir::toNativeSeparators(file), error));
     }

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -19,8 +20,10 @@ class ChartSaver : public QObject {
     Q_OBJECT
 
   public:
-    // Saves `picture` for `window`, which owns it and the dialogs it opens.
-    ChartSaver(QWidget* window, const ChartPicture& picture);
+    // Saves `picture` for `window`, which owns the saver and the dialogs it
+    // opens. The picture lives as long as the saver, so no answer of a
+    // dialog can reach a picture that is gone.
+    ChartSaver(QWidget* window, std::unique_ptr<const ChartPicture> picture);
 
     // Ctrl+S and the Save button: asks for a file, writes the picture into
     // it, and reports a refused name or a failed write in a message box.
@@ -32,7 +35,7 @@ class ChartSaver : public QObject {
     void tell(const QString& message);
 
     QWidget* window_;
-    const ChartPicture& picture_;
+    std::unique_ptr<const ChartPicture> picture_;
     // The dialog starts where the last file of this run went, with its type.
     QString last_folder_;
     QString last_filter_;

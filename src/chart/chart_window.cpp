@@ -4,53 +4,51 @@
 
 #include "chart_window.h"
 
+#include "chart_panel.h"
+#include "chart_plan.h"
 #include "chart_saver.h"
+#include "curve_table.h"
+#include "number_labels.h"
 #include "window_picture.h"
 
-#include <QChart>
-#include <QChartView>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
+#include <QScreen>
 #include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
-#include <algorithm>
 #include <type_traits>
 
 using caldrix::Quantities;
-using caldrix::chart::CurvePoint;
-using caldrix::chart::Span;
 
 namespace {
 
 const QString WINDOW_TITLE = QStringLiteral("Caldrix chart");
+const QString ALBEDO_TITLE = QStringLiteral("Albedo (%)");
+const QString POWER_TITLE = QStringLiteral("Power (W/m²)");
+constexpr QSize PREFERRED_SIZE(1000, 600);
 
-// Ticks at the multiples of `interval`. The order of the two changes keeps
-// the number of ticks between the old and the new one at every moment: a
-// wide range with the old, fine interval would mean millions of ticks.
-void set_range(QValueAxis* axis, Span span, double interval) {
-    if (interval >= axis->tickInterval()) {
-        axis->setTickInterval(interval);
-        axis->setRange(span.low, span.high);
-    } else {
-        axis->setRange(span.low, span.high);
-        axis->setTickInterval(interval);
-    }
-}
-
-QValueAxis* make_axis(const QString& name, const QString& title) {
-    auto* axis = new QValueAxis;
-    axis->setObjectName(name);
-    axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%.6g"));
-    axis->setRange(0, 1);
-    axis->setTickInterval(1);
-    axis->setTickAnchor(0);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    return axis;
+QWidget* table_page(CurveTableModel* albedo, CurveTableModel* power, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QHBoxLayout(page);
+    const auto add = [&](CurveTableModel* model, const QString& name, const QString& title) {
+        auto* column = new QVBoxLayout;
+        auto* caption = new QLabel(title, page);
+        auto* table = new CurveTable(name, model, page);
+        table->setAccessibleName(title);
+        table->setAccessibleDescription(
+            QStringLiteral("Ctrl+C copies the whole table as tab-separated text"));
+        caption->setBuddy(table);
+        column->addWidget(caption);
+        column->addWidget(table, 1);
+        layout->addLayout(column);
+    };
+    add(albedo, QStringLiteral("AlbedoDataTable"), QStringLiteral("Temperature against albedo"));
+    add(power, QStringLiteral("PowerDataTable"), QStringLiteral("Temperature against power"));
+    return page;
 }
 
 } // namespace
@@ -63,104 +61,136 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    albedo_ = make_panel(QStringLiteral("AlbedoChartView"), QStringLiteral("Albedo (%)"));
-    power_ = make_panel(QStringLiteral("PowerChartView"), QStringLiteral("Power (W/m²)"));
+    auto* central = new QWidget(this);
+    albedo_ = new ChartPanel(QStringLiteral("AlbedoChartView"), central);
+    power_ = new ChartPanel(QStringLiteral("PowerChartView"), central);
+    albedo_data_ = new CurveTableModel(ALBEDO_TITLE, this);
+    power_data_ = new CurveTableModel(POWER_TITLE, this);
 
-    values_ = new QLabel(this);
+    auto* charts = new QWidget(central);
+    auto* side_by_side = new QHBoxLayout(charts);
+    side_by_side->setContentsMargins(0, 0, 0, 0);
+    side_by_side->addWidget(albedo_);
+    side_by_side->addWidget(power_);
+    auto* tabs = new QTabWidget(central);
+    tabs->setObjectName(QStringLiteral("ChartTabs"));
+    tabs->addTab(charts, QStringLiteral("&Charts"));
+    tabs->addTab(table_page(albedo_data_, power_data_, tabs), QStringLiteral("&Data"));
+
+    values_ = new QLabel(central);
     values_->setObjectName(QStringLiteral("StoredValuesLabel"));
     values_->setAccessibleName(QStringLiteral("Stored values"));
     values_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     values_->setFocusPolicy(Qt::StrongFocus);
     values_->setWordWrap(true);
 
-    auto* save_button = new QPushButton(QStringLiteral("&Save…"), this);
+    auto* save_button = new QPushButton(QStringLiteral("&Save…"), central);
     save_button->setObjectName(QStringLiteral("SaveButton"));
     save_button->setAccessibleName(QStringLiteral("Save chart"));
     save_button->setAccessibleDescription(
         QStringLiteral("Saves both charts side by side with the values as PNG, SVG or PDF"));
     save_button->setToolTip(QStringLiteral("Save both charts as PNG, SVG or PDF (Ctrl+S)"));
-    picture_ = std::make_unique<WindowPicture>(QList<QChartView*>{albedo_.view, power_.view}, values_);
-    auto* saver = new ChartSaver(this, *picture_);
+    auto* saver =
+        new ChartSaver(this, std::make_unique<WindowPicture>(QList<ChartPanel*>{albedo_, power_}, values_));
     connect(save_button, &QPushButton::clicked, saver, &ChartSaver::save);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saver,
             &ChartSaver::save);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
-    auto* charts = new QHBoxLayout;
-    charts->addWidget(albedo_.view);
-    charts->addWidget(power_.view);
     auto* footer = new QHBoxLayout;
     footer->addWidget(values_, 1);
     footer->addWidget(save_button, 0, Qt::AlignBottom);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(charts, 1);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(tabs, 1);
     layout->addLayout(footer);
-    resize(960, 460);
+    setCentralWidget(central);
 
+    fit_to_screen();
     redraw();
+    // A new width may take more or fewer ticks; one redraw for any number
+    // of changes.
+    auto* replan = new QTimer(this);
+    replan->setSingleShot(true);
+    replan->setInterval(0);
+    connect(replan, &QTimer::timeout, this, &ChartWindow::redraw);
+    for (ChartPanel* panel : {albedo_, power_})
+        connect(panel, &ChartPanel::plot_width_changed, replan, qOverload<>(&QTimer::start));
 }
 
 ChartWindow::~ChartWindow() = default;
 
-ChartWindow::Panel ChartWindow::make_panel(const QString& name, const QString& across_title) {
-    Panel panel;
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    panel.curve = new QLineSeries(chart);
-    panel.curve->setName(QStringLiteral("Balance"));
-    panel.marker = new QScatterSeries(chart);
-    panel.marker->setName(QStringLiteral("Stored values"));
-    panel.marker->setMarkerSize(11);
-    panel.marker->setPointLabelsVisible(true);
-    panel.marker->setPointLabelsClipping(false); // a marker at an axis end keeps its whole label
-    chart->addSeries(panel.curve);
-    chart->addSeries(panel.marker);
-
-    panel.across = make_axis(QStringLiteral("AcrossAxis"), across_title);
-    panel.kelvin = make_axis(QStringLiteral("KelvinAxis"), QStringLiteral("Temperature (K)"));
-    // Follows the kelvin axis, offset by 273 as the calculator's scales are.
-    panel.celsius = make_axis(QStringLiteral("CelsiusAxis"), QStringLiteral("Temperature (°C)"));
-    panel.celsius->setGridLineVisible(false);
-    chart->addAxis(panel.across, Qt::AlignBottom);
-    chart->addAxis(panel.kelvin, Qt::AlignLeft);
-    chart->addAxis(panel.celsius, Qt::AlignRight);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(panel.curve), static_cast<QXYSeries*>(panel.marker)}) {
-        series->attachAxis(panel.across);
-        series->attachAxis(panel.kelvin);
+// Within the available area of its screen at any scale factor; the user
+// may resize it from there.
+void ChartWindow::fit_to_screen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QSize size = PREFERRED_SIZE;
+    if (screen) {
+        // Room for the window's frame, which the toolkit cannot tell before
+        // the window is shown.
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        size = size.boundedTo(room).expandedTo(minimumSizeHint());
     }
-
-    panel.view = new QChartView(chart, this);
-    panel.view->setObjectName(name);
-    panel.view->setRenderHint(QPainter::Antialiasing);
-    panel.view->setMinimumSize(320, 280);
-    return panel;
-}
-
-QString ChartWindow::text(float value) const {
-    return QString::fromStdString(caldrix::format_number(value, source_.separator()));
+    resize(size);
 }
 
 void ChartWindow::redraw() {
     const Quantities& stored = source_.values();
+    const caldrix::DecimalSeparator& separator = source_.separator();
+    const auto readable = [&separator](float value) {
+        return QString::fromStdString(caldrix::chart::readable_number(value, separator));
+    };
     const bool balanced = caldrix::chart::in_balance(stored);
-    const QString kelvin = text(stored.Temp_K);
-    const QString celsius = text(stored.Temp_C);
-    const QString albedo = text(stored.Albedo);
-    const QString power = text(stored.Power);
-    const QString temperature = QStringLiteral("%1 K (%2 °C)").arg(kelvin, celsius);
-    const QString balance_note = balanced ? QString() : QStringLiteral(" — out of balance, off the curve");
+    const QString temperature =
+        QStringLiteral("stored: %1 K (%2 °C)").arg(readable(stored.Temp_K), readable(stored.Temp_C));
+    const QString off_curve = QStringLiteral("Out of balance: a step faulted and kept an old value, or the"
+                                             " temperature is below 0 K; the mark stands off the curve.");
+    const auto note = [&](bool beyond_axis) {
+        QString text = balanced ? QString() : off_curve;
+        if (beyond_axis) {
+            if (!text.isEmpty()) text += ' ';
+            text += QStringLiteral("Beyond the axis: the unfilled mark stands at its end.");
+        }
+        return text;
+    };
 
-    const Span albedos = caldrix::chart::albedo_axis(stored.Albedo);
-    draw(albedo_, caldrix::chart::temperature_against_albedo(stored.Power, albedos), albedos, stored.Albedo,
-         QStringLiteral("Temperature against albedo at %1 W/m²").arg(power),
-         QStringLiteral("%1 at %2 %").arg(temperature, albedo) + balance_note);
-    const Span powers = caldrix::chart::power_axis(stored.Power);
-    draw(power_, caldrix::chart::temperature_against_power(stored.Albedo, powers), powers, stored.Power,
-         QStringLiteral("Temperature against power at %1 % albedo").arg(albedo),
-         QStringLiteral("%1 at %2 W/m²").arg(temperature, power) + balance_note);
+    // As many ticks across as their texts leave room for.
+    const auto fitting = [&](ChartPanel* panel, auto make_plan) {
+        caldrix::chart::ChartPlan plan = make_plan(stored, separator, caldrix::chart::MOST_TICKS);
+        for (int most = caldrix::chart::MOST_TICKS - 1;
+             most >= caldrix::chart::FEWEST_TICKS && !panel->across_labels_fit(plan.across); --most) {
+            caldrix::chart::ChartPlan fewer = make_plan(stored, separator, most);
+            if (fewer.across.ticks.size() < std::size_t{caldrix::chart::FEWEST_TICKS}) break;
+            plan = std::move(fewer);
+        }
+        return plan;
+    };
+    const caldrix::chart::ChartPlan albedo = fitting(albedo_, caldrix::chart::albedo_chart);
+    albedo_->show_plan(albedo,
+                       {QStringLiteral("Temperature against albedo"),
+                        QStringLiteral("at %1 W/m²").arg(readable(stored.Power)), ALBEDO_TITLE,
+                        QStringLiteral("%1 at %2 %").arg(temperature, readable(stored.Albedo)),
+                        note(albedo.beyond_axis)},
+                       balanced);
+    albedo_data_->set_curve(albedo.curve, separator);
 
+    const caldrix::chart::ChartPlan power = fitting(power_, caldrix::chart::power_chart);
+    power_->show_plan(power,
+                      {QStringLiteral("Temperature against power"),
+                       QStringLiteral("at %1 % albedo").arg(readable(stored.Albedo)), POWER_TITLE,
+                       QStringLiteral("%1 at %2 W/m²").arg(temperature, readable(stored.Power)),
+                       note(power.beyond_axis)},
+                      balanced);
+    power_data_->set_curve(power.curve, separator);
+
+    // The values line keeps the boxes' own texts.
+    const auto boxed = [&separator](float value) {
+        return QString::fromStdString(caldrix::format_number(value, separator));
+    };
     QString values =
         QStringLiteral("Stored values: power %1 W/m², albedo %2 %, temperature %3 K, %4 °C, %5 °F.")
-            .arg(power, albedo, kelvin, celsius, text(stored.Temp_F));
+            .arg(boxed(stored.Power), boxed(stored.Albedo), boxed(stored.Temp_K), boxed(stored.Temp_C),
+                 boxed(stored.Temp_F));
     if (!balanced) {
         values += QStringLiteral(" They are out of balance (a step faulted and kept an old value, or the"
                                  " temperature is below 0 K), so the marks stand off the curves.");
@@ -169,39 +199,13 @@ void ChartWindow::redraw() {
     values_->setAccessibleDescription(values);
 }
 
-void ChartWindow::draw(Panel& panel, const std::vector<CurvePoint>& curve, Span across, double stored_x,
-                       const QString& title, const QString& label) {
-    const double kelvin = source_.values().Temp_K;
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve.size()));
-    double low = std::min(0.0, kelvin);
-    double high = std::max(0.0, kelvin);
-    for (const CurvePoint& point : curve) {
-        points.append(QPointF(point.x, point.kelvin));
-        low = std::min(low, double{point.kelvin});
-        high = std::max(high, double{point.kelvin});
+void ChartWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+        const ChartLook look = ChartLook::for_palette(palette());
+        albedo_->set_look(look);
+        power_->set_look(look);
     }
-    panel.curve->replace(points);
-
-    // Beyond the axis's widest span the marker stands at its end; the label
-    // keeps the true values.
-    const double marker_x = across.clamp(stored_x);
-    panel.marker->replace(QList<QPointF>{QPointF(marker_x, kelvin)});
-    const QString edge_note =
-        marker_x != stored_x ? QStringLiteral(" — beyond the axis, drawn at its end") : QString();
-    panel.marker->setPointLabelsFormat(label + edge_note);
-
-    double interval = 0;
-    caldrix::chart::round_span(across.low, across.high, &interval);
-    set_range(panel.across, across, interval);
-    const Span kelvins = caldrix::chart::round_span(low, high, &interval);
-    set_range(panel.kelvin, kelvins, interval);
-    const double offset = caldrix::KELVIN_OFFSET;
-    set_range(panel.celsius, {kelvins.low - offset, kelvins.high - offset}, interval);
-
-    panel.view->chart()->setTitle(title);
-    panel.view->setAccessibleName(title);
-    panel.view->setAccessibleDescription(QStringLiteral("Marked: ") + label + edge_note);
 }
 
 // The module's entry point, the one symbol it exports.

@@ -4,24 +4,21 @@
 
 // The chart window: the equilibrium temperature against the albedo at the
 // stored power, and against the power at the stored albedo, each with the
-// stored state marked. It only reads the calculator's state; redraw() is
-// called after every commit, preset and the start-up.
+// stored state marked and a legend; a "Data" tab with the sampled points;
+// the stored values as text below. It only reads the calculator's state;
+// redraw() is called after every commit, preset and the start-up.
 #pragma once
 
-#include "balance_curves.h"
+#include "chart_look.h"
 #include "chart_module.h"
-#include "chart_picture.h"
 
-#include <QWidget>
-#include <memory>
+#include <QMainWindow>
 
-class QChartView;
+class ChartPanel;
+class CurveTableModel;
 class QLabel;
-class QLineSeries;
-class QScatterSeries;
-class QValueAxis;
 
-class ChartWindow : public QWidget, public caldrix::Chart {
+class ChartWindow : public QMainWindow, public caldrix::Chart {
     Q_OBJECT
 
   public:
@@ -31,25 +28,16 @@ class ChartWindow : public QWidget, public caldrix::Chart {
     QWidget* widget() override { return this; }
     void redraw() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
-    // One chart: temperature in kelvin (left) and Celsius (right) against
-    // the albedo or the power.
-    struct Panel {
-        QChartView* view = nullptr;
-        QLineSeries* curve = nullptr;
-        QScatterSeries* marker = nullptr;
-        QValueAxis* across = nullptr;
-        QValueAxis* kelvin = nullptr;
-        QValueAxis* celsius = nullptr;
-    };
-    Panel make_panel(const QString& name, const QString& across_title);
-    void draw(Panel& panel, const std::vector<caldrix::chart::CurvePoint>& curve, caldrix::chart::Span across,
-              double stored_x, const QString& title, const QString& label);
-    QString text(float value) const;
+    void fit_to_screen();
+
     const caldrix::ChartSource& source_;
-    Panel albedo_;
-    Panel power_;
+    ChartPanel* albedo_ = nullptr;
+    ChartPanel* power_ = nullptr;
+    CurveTableModel* albedo_data_ = nullptr;
+    CurveTableModel* power_data_ = nullptr;
     QLabel* values_ = nullptr;
-    // What Ctrl+S and the Save button write.
-    std::unique_ptr<ChartPicture> picture_;
 };

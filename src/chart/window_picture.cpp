@@ -4,19 +4,21 @@
 
 #include "window_picture.h"
 
+#include "chart_look.h"
+#include "chart_panel.h"
+
 #include <QChart>
-#include <QChartView>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace {
 
-// Space around the values line, in device-independent pixels.
-constexpr qreal VALUES_MARGIN = 8;
+// Between the charts and the values line, in device-independent pixels.
+constexpr qreal VALUES_GAP = 8;
 
 QList<QLineSeries*> curves(const QChart* chart) {
     QList<QLineSeries*> lines;
@@ -44,47 +46,63 @@ void paint_curves(QPainter& painter, QChart* chart, const QList<QLineSeries*>& l
     painter.restore();
 }
 
+// The values line as the picture sets it: wrapped to the charts' width.
+void set_values(QTextDocument& document, const QString& text, const QFont& font, qreal width) {
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setTextWidth(width);
+    document.setPlainText(text);
+}
+
 } // namespace
 
 QSizeF WindowPicture::charts_size() const {
     QSizeF size(0, 0);
-    for (const QChartView* view : views_) {
-        size.rwidth() += view->width();
-        size.setHeight(std::max<qreal>(size.height(), view->height()));
+    for (const ChartPanel* panel : panels_) {
+        size.rwidth() += panel->width();
+        size.setHeight(std::max<qreal>(size.height(), panel->height()));
     }
     return size;
 }
 
-QRectF WindowPicture::values_rect() const {
+QSizeF WindowPicture::size() const {
     const QSizeF charts = charts_size();
-    const qreal width = charts.width() - 2 * VALUES_MARGIN;
-    const QRectF text = QFontMetricsF(values_->font())
-                            .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, values_->text());
-    return {VALUES_MARGIN, charts.height() + VALUES_MARGIN, width, text.height()};
+    QTextDocument values;
+    set_values(values, values_->text(), ChartLook::light().font, charts.width());
+    return {charts.width(), charts.height() + VALUES_GAP + values.size().height()};
 }
-
-QSizeF WindowPicture::size() const { return {charts_size().width(), values_rect().bottom() + VALUES_MARGIN}; }
 
 void WindowPicture::paint(QPainter& painter, const QRectF& target, bool for_file) const {
     const QSizeF picture = size();
+    // Paper is light whatever the screen shows; the screen's look comes back
+    // afterwards.
+    const ChartLook light = ChartLook::light();
+    QList<ChartLook> screen_looks;
+    for (ChartPanel* panel : panels_) {
+        screen_looks << panel->look();
+        panel->set_look(light);
+    }
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / picture.width(), target.height() / picture.height());
-    painter.fillRect(QRectF(QPointF(0, 0), picture), Qt::white); // the light theme's paper
+    painter.fillRect(QRectF(QPointF(0, 0), picture), light.background);
     qreal left = 0;
-    for (QChartView* view : views_) {
-        paint_chart(painter, view, QRectF(left, 0, view->width(), view->height()), for_file);
-        left += view->width();
+    for (ChartPanel* panel : panels_) {
+        paint_chart(painter, panel, QRectF(left, 0, panel->width(), panel->height()), for_file);
+        left += panel->width();
     }
-    painter.setPen(Qt::black);
-    painter.setFont(values_->font());
-    painter.drawText(values_rect(), Qt::TextWordWrap, values_->text());
+    QTextDocument values;
+    set_values(values, values_->text(), light.font, picture.width());
+    painter.translate(0, charts_size().height() + VALUES_GAP);
+    painter.setPen(light.text);
+    values.drawContents(&painter);
     painter.restore();
+    for (qsizetype i = 0; i < panels_.size(); ++i) panels_[i]->set_look(screen_looks[i]);
 }
 
-void WindowPicture::paint_chart(QPainter& painter, QChartView* view, const QRectF& target,
+void WindowPicture::paint_chart(QPainter& painter, ChartPanel* panel, const QRectF& target,
                                 bool for_file) const {
-    QChart* chart = view->chart();
+    QChart* chart = panel->chart();
     const QList<QLineSeries*> lines = for_file ? curves(chart) : QList<QLineSeries*>{};
     // Hidden by opacity, not visibility: a hidden series would also leave the
     // legend and rescale nothing else.
@@ -93,8 +111,8 @@ void WindowPicture::paint_chart(QPainter& painter, QChartView* view, const QRect
         opacities << line->opacity();
         line->setOpacity(0);
     }
-    const QRect source = view->viewport()->rect();
-    view->render(&painter, target, source, Qt::IgnoreAspectRatio);
+    const QRect source = panel->viewport()->rect();
+    panel->render(&painter, target, source, Qt::IgnoreAspectRatio);
     for (qsizetype i = 0; i < lines.size(); ++i) lines[i]->setOpacity(opacities[i]);
     if (lines.isEmpty()) return;
 
@@ -103,8 +121,8 @@ void WindowPicture::paint_chart(QPainter& painter, QChartView* view, const QRect
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / source.width(), target.height() / source.height());
-    painter.setTransform(view->viewportTransform(), true);
-    painter.setClipRect(view->mapToScene(source).boundingRect(), Qt::IntersectClip);
+    painter.setTransform(panel->viewportTransform(), true);
+    painter.setClipRect(panel->mapToScene(source).boundingRect(), Qt::IntersectClip);
     paint_curves(painter, chart, lines);
     painter.restore();
 }

@@ -4,9 +4,11 @@
 
 #include "arguments.h"
 
+#include "shown_argument.h"
 #include "usage_error.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,66 +31,207 @@ constexpr std::array<QuantityOption, 5> QUANTITY_OPTIONS{{
     {Quantity::Temp_F, "--fahrenheit", "Temperature in degrees Fahrenheit"},
 }};
 
+constexpr const char* FORMAT = "--format";
+constexpr const char* FULL = "--full";
+constexpr const char* DECIMAL_POINT = "--decimal-point";
+constexpr const char* HELP = "--help";
+constexpr const char* VERSION = "--version";
+
+// Every option, as the command line may spell it; the short ones are
+// aliases of the long ones after them.
+constexpr std::array<std::string_view, 12> OPTION_NAMES{"--power",      "--albedo", "--kelvin", "--celsius",
+                                                        "--fahrenheit", FORMAT,     FULL,       DECIMAL_POINT,
+                                                        "-h",           HELP,       "-V",       VERSION};
+
+bool takes_value(std::string_view name) { return name != FULL && name != HELP && name != VERSION; }
+
+std::string_view long_name(std::string_view name) {
+    if (name == "-h") return HELP;
+    if (name == "-V") return VERSION;
+    return name;
+}
+
+constexpr const char* USAGE = "Usage: caldrix-cli --power X --albedo X [OPTIONS]\n"
+                              "       caldrix-cli --power X TEMPERATURE [OPTIONS]\n"
+                              "       caldrix-cli --albedo X TEMPERATURE [OPTIONS]\n"
+                              "  where X is a NUMBER or a range START:STOP:STEP and TEMPERATURE is one of\n"
+                              "  --kelvin X, --celsius X and --fahrenheit X: two quantities, never three.\n";
+
 constexpr const char* DESCRIPTION =
     "Solves the radiative energy balance of a planet,\n"
     "  Power x (1 - Albedo / 100) = 5.67E-8 x Kelvin^4,\n"
     "with the same digits as the window of caldrix. Give two of power, albedo and\n"
-    "one temperature; the third is computed. Any of the two may be a range\n"
+    "one temperature; the third is computed. Either may be a range\n"
     "START:STOP:STEP, which gives one row per value (two ranges give every\n"
-    "combination, the first outermost). Numbers use \".\" as the decimal point.";
+    "combination, the first outermost). Numbers are written as 1361, -15, 0.5 or\n"
+    "1.361e3: \".\" as the decimal point, no blanks and no digit grouping.";
 
 constexpr const char* EPILOG =
     "Exit status: 0 when every cell has a value; 1 when some cell cannot be computed\n"
     "(it is left empty and the row is named on standard error) or the output\n"
     "cannot be written; 2 for a command line that is refused.";
 
-bool is_quantity_option(std::string_view argument) {
-    for (const QuantityOption& option : QUANTITY_OPTIONS) {
-        if (argument == option.name) return true;
+// CLI11 writes the help. The usage comes first and shows the two-of-three
+// rule, which CLI11 cannot say itself; the description follows it.
+class HelpFormatter : public CLI::Formatter {
+  public:
+    std::string make_description(const CLI::App*) const override { return {}; }
+    std::string make_usage(const CLI::App*, std::string) const override {
+        return std::string(USAGE) + "\n" + DESCRIPTION + "\n";
     }
-    return false;
+};
+
+std::string help_text() {
+    CLI::App app(DESCRIPTION, "caldrix-cli");
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.footer(EPILOG);
+    app.set_version_flag("-V,--version", "", "Print the version and exit");
+    app.get_formatter()->column_width(22);
+    std::string ignored;
+    for (const QuantityOption& option : QUANTITY_OPTIONS) {
+        app.add_option(option.name, ignored, option.description)->type_name("X");
+    }
+    app.add_option(FORMAT, ignored, "Output: text, csv, tsv, json, jsonl or markdown\n(default text)")
+        ->type_name("NAME");
+    bool ignored_flag = false;
+    app.add_flag(FULL, ignored_flag,
+                 "Each value as the shortest text that reads back to the\n"
+                 "same float, always with a decimal point or an exponent\n"
+                 "(30.0, -0.0, 1e+30), instead of two decimals");
+    app.add_option(DECIMAL_POINT, ignored,
+                   "Decimal point of text, tsv and markdown (default: the\n"
+                   "locale's for text and markdown, \".\" for tsv); csv, json\n"
+                   "and jsonl take \".\" only")
+        ->type_name("C");
+    return app.help();
 }
 
-// CLI11 takes "-15" for an option, so "--celsius -15" would lose its value:
-// a quantity option and a following argument that starts like a negative
-// number become one argument "--celsius=-15".
-std::vector<std::string> join_negative_numbers(int argc, const char* const argv[]) {
-    std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (i > 0 && i + 1 < argc && is_quantity_option(argument)) {
-            const std::string_view next = argv[i + 1];
-            if (next.size() > 1 && next[0] == '-' &&
-                (std::isdigit(static_cast<unsigned char>(next[1])) || next[1] == '.')) {
-                arguments.push_back(std::string(argument) + "=" + std::string(next));
-                ++i;
-                continue;
-            }
+// Edits that turn one text into the other: insertions, deletions and
+// substitutions of one character each.
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
         }
-        arguments.emplace_back(argument);
     }
-    return arguments;
+    return row[b.size()];
+}
+
+// The option meant by a misspelt or shortened one: the only option it
+// begins, else the nearest within two edits.
+std::string_view suggestion(std::string_view name) {
+    std::string_view prefixed;
+    int prefix_count = 0;
+    std::string_view nearest;
+    std::size_t nearest_distance = 3;
+    for (const std::string_view option : OPTION_NAMES) {
+        if (option.size() < 3) continue;
+        if (name.size() > 2 && option.starts_with(name)) {
+            prefixed = option;
+            ++prefix_count;
+        }
+        const std::size_t distance = edit_distance(name, option);
+        if (distance < nearest_distance) {
+            nearest = option;
+            nearest_distance = distance;
+        }
+    }
+    return prefix_count == 1 ? prefixed : nearest;
+}
+
+UsageError unknown_option(std::string_view argument) {
+    const std::string_view name = argument.substr(0, argument.find('='));
+    std::string message = shown(name) + ": unknown option";
+    if (const std::string_view meant = suggestion(name); !meant.empty()) {
+        message += "; did you mean " + std::string(meant) + "?";
+    }
+    return UsageError(message);
+}
+
+bool is_option_name(std::string_view argument) {
+    const std::string_view name = argument.substr(0, argument.find('='));
+    return std::find(OPTION_NAMES.begin(), OPTION_NAMES.end(), name) != OPTION_NAMES.end();
+}
+
+// A number such as -15, -.5 or -1e5 is a value, never an option.
+bool looks_like_number(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-' &&
+           (std::isdigit(static_cast<unsigned char>(argument[1])) || argument[1] == '.');
+}
+
+struct GivenOption {
+    std::string name; // as long name: "--power"
+    std::string value;
+};
+
+// The options in the order given, each with its value, or --help or
+// --version as the first option that is not a value. CLI11 2.1.2 would take
+// whatever follows an option as its value ("--power --albedo 30" reads
+// "--albedo" as the power), and names arguments out of order; reading the
+// raw arguments first names the argument that is wrong.
+std::vector<GivenOption> scanned(int argc, const char* const argv[]) {
+    std::vector<GivenOption> given;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool is_option = argument.size() > 1 && argument[0] == '-' && !looks_like_number(argument);
+        if (!is_option)
+            throw UsageError("unexpected argument " + shown(argument) +
+                             ": give each number after its option");
+        if (!is_option_name(argument)) throw unknown_option(argument);
+        const std::size_t equals = argument.find('=');
+        const std::string name(long_name(argument.substr(0, equals)));
+        if (name == HELP || name == VERSION) return {{name, ""}};
+        for (const GivenOption& earlier : given) {
+            if (earlier.name == name) throw UsageError(name + " given twice");
+        }
+        if (!takes_value(name)) {
+            if (equals != std::string_view::npos) throw UsageError(name + " takes no value");
+            given.push_back({name, ""});
+            continue;
+        }
+        if (equals != std::string_view::npos) {
+            given.push_back({name, std::string(argument.substr(equals + 1))});
+            if (given.back().value.empty()) throw UsageError(name + " needs a value");
+            continue;
+        }
+        if (i + 1 == argc || is_option_name(argv[i + 1]) || std::string_view(argv[i + 1]).starts_with("--")) {
+            throw UsageError(name + " needs a value");
+        }
+        given.push_back({name, argv[++i]});
+    }
+    return given;
 }
 
 Format format_named(const std::string& name) {
     for (std::size_t i = 0; i < FORMAT_NAMES.size(); ++i) {
         if (FORMAT_NAMES[i] == name) return static_cast<Format>(i);
     }
-    throw UsageError("--format " + name + ": not one of text, csv, tsv, json, markdown");
+    throw UsageError("--format " + shown(name) + ": not one of text, csv, tsv, json, jsonl, markdown");
 }
 
-// One character that cannot be taken for a digit, a sign, an exponent or
-// the end of a field or line.
-DecimalSeparator decimal_point_named(const std::string& text) {
-    DecimalSeparator separator = DecimalSeparator::from_locale_text(text);
-    const bool one_character = separator.text() == text;
-    const bool plain = text.size() != 1 || (text[0] > ' ' && text[0] != 0x7F &&
-                                            !std::isdigit(static_cast<unsigned char>(text[0])) &&
-                                            std::string_view("+-eE").find(text[0]) == std::string_view::npos);
-    if (!one_character || !plain) {
-        throw UsageError(
-            "--decimal-point \"" + text +
-            "\": give one character that is not a digit, a sign, e, E, a blank or a control character");
+// One visible ASCII character that cannot be taken for a digit, a sign, an
+// exponent or the end of a field, or the Arabic decimal separator; nothing
+// invisible.
+DecimalSeparator decimal_point_named(const std::string& text, Format format) {
+    const DecimalSeparator separator = DecimalSeparator::from_locale_text(text);
+    if (text == ".") return separator;
+    if (!format_allows_decimal_point(format)) {
+        throw UsageError("--decimal-point " + shown(text) + ": --format " +
+                         std::string(FORMAT_NAMES[static_cast<std::size_t>(format)]) + " always uses '.'");
+    }
+    const bool ascii = text.size() == 1 && text[0] >= 0x21 && text[0] <= 0x7E &&
+                       std::string_view("0123456789+-eE").find(text[0]) == std::string_view::npos &&
+                       text[0] != field_separator(format);
+    if (!ascii && text != "\u066B") {
+        throw UsageError("--decimal-point " + shown(text) +
+                         ": give one visible ASCII character other than a digit, +, -, e, E and the format's "
+                         "field separator, or U+066B");
     }
     return separator;
 }
@@ -119,11 +262,10 @@ std::array<Input, 2> checked_inputs(std::vector<Input> given) {
         throw UsageError(what + ": give exactly two of --power, --albedo and one temperature "
                                 "(--kelvin, --celsius or --fahrenheit); the third is computed");
     }
-    const long double rows =
-        static_cast<long double>(given[0].sweep.count) * static_cast<long double>(given[1].sweep.count);
-    if (rows > static_cast<long double>(MAX_ROWS)) {
-        throw UsageError(given[0].option + " " + given[0].text + " and " + given[1].option + " " +
-                         given[1].text + " give " + std::to_string(given[0].sweep.count) + " x " +
+    // Each count is at most MAX_ROWS, so the product fits 64 bits.
+    if (given[0].sweep.count * given[1].sweep.count > MAX_ROWS) {
+        throw UsageError(given[0].option + " " + shown(given[0].text) + " and " + given[1].option + " " +
+                         shown(given[1].text) + " give " + std::to_string(given[0].sweep.count) + " x " +
                          std::to_string(given[1].sweep.count) + " rows, more than " +
                          std::to_string(MAX_ROWS));
     }
@@ -134,70 +276,37 @@ std::array<Input, 2> checked_inputs(std::vector<Input> given) {
 
 std::optional<Request> parse_arguments(int argc, const char* const argv[], std::ostream& out,
                                        const DecimalSeparator& locale_decimal_point) {
-    CLI::App app(DESCRIPTION, "caldrix-cli");
-    app.footer(EPILOG);
-    app.set_version_flag("-V,--version", "caldrix-cli " CALDRIX_VERSION);
-    app.get_formatter()->column_width(38);
-
-    std::array<std::string, QUANTITY_OPTIONS.size()> texts;
-    std::array<CLI::Option*, QUANTITY_OPTIONS.size()> options{};
-    for (std::size_t i = 0; i < QUANTITY_OPTIONS.size(); ++i) {
-        options[i] = app.add_option(QUANTITY_OPTIONS[i].name, texts[i], QUANTITY_OPTIONS[i].description)
-                         ->type_name("NUMBER|START:STOP:STEP");
+    const std::vector<GivenOption> options = scanned(argc, argv);
+    if (options.size() == 1 && options[0].name == HELP) {
+        out << help_text();
+        return std::nullopt;
     }
-    std::string format_name = "text";
-    app.add_option("--format", format_name, "Output: text, csv, tsv, json or markdown (default text)")
-        ->type_name("NAME");
-    bool full = false;
-    app.add_flag("--full", full,
-                 "Each value as the shortest text that reads back to the same float,\n"
-                 "instead of two decimals");
-    std::string decimal_point_text;
-    CLI::Option* decimal_point =
-        app.add_option("--decimal-point", decimal_point_text,
-                       "Decimal point of text, tsv and markdown (default: the locale's\n"
-                       "for text and markdown, \".\" for tsv)")
-            ->type_name("C");
-
-    const std::vector<std::string> arguments = join_negative_numbers(argc, argv);
-    std::vector<const char*> pointers;
-    pointers.reserve(arguments.size());
-    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-    try {
-        app.parse(static_cast<int>(pointers.size()), pointers.data());
-    } catch (const CLI::CallForHelp&) {
-        out << app.help();
+    if (options.size() == 1 && options[0].name == VERSION) {
+        out << "caldrix-cli " CALDRIX_VERSION "\n";
         return std::nullopt;
-    } catch (const CLI::CallForVersion& version) {
-        out << version.what() << '\n';
-        return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
     }
 
     std::vector<Input> given;
-    for (const CLI::Option* option : app.parse_order()) {
-        for (std::size_t i = 0; i < options.size(); ++i) {
-            if (option != options[i]) continue;
-            const std::string name = QUANTITY_OPTIONS[i].name;
+    Request request;
+    std::string format_name = "text";
+    const GivenOption* decimal_point = nullptr;
+    for (const GivenOption& option : options) {
+        if (option.name == FORMAT) format_name = option.value;
+        if (option.name == FULL) request.notation = Notation::Shortest;
+        if (option.name == DECIMAL_POINT) decimal_point = &option;
+        for (const QuantityOption& quantity : QUANTITY_OPTIONS) {
+            if (option.name != quantity.name) continue;
             try {
-                given.push_back({QUANTITY_OPTIONS[i].quantity, name, texts[i], parse_sweep(texts[i])});
+                given.push_back({quantity.quantity, option.name, option.value, parse_sweep(option.value)});
             } catch (const UsageError& error) {
-                throw UsageError(name + " " + texts[i] + ": " + error.what());
+                throw UsageError(option.name + " " + shown(option.value) + ": " + error.what());
             }
         }
     }
-
-    Request request;
     request.inputs = checked_inputs(std::move(given));
     request.format = format_named(format_name);
-    request.notation = full ? Notation::Shortest : Notation::TwoDecimals;
-    if (*decimal_point) {
-        if (!format_allows_decimal_point(request.format)) {
-            throw UsageError("--decimal-point cannot be used with --format " + format_name +
-                             ", whose numbers always use \".\"");
-        }
-        request.decimal_point = decimal_point_named(decimal_point_text);
+    if (decimal_point != nullptr) {
+        request.decimal_point = decimal_point_named(decimal_point->value, request.format);
     } else if (request.format == Format::Text || request.format == Format::Markdown) {
         request.decimal_point = locale_decimal_point;
     }

@@ -20,12 +20,14 @@ struct Request {
     DecimalSeparator decimal_point; // the one the format's numbers use
 };
 
-// Reads the command line. --help and --version print to `out` and give
-// nullopt (exit status 0). Throws UsageError for anything the program
-// refuses: an unknown option, a missing or extra quantity, a text that is
-// not a number, a bad range, a table of more than MAX_ROWS rows, a bad
-// --format or --decimal-point. `locale_decimal_point` is what text and
-// markdown use unless --decimal-point is given.
+// Reads the command line. --help and --version write their text to `out`
+// and give nullopt (exit status 0). Throws UsageError for anything the
+// program refuses: an unknown option, an option given twice or without its
+// value, a stray argument, a missing or extra quantity, a text that is not a
+// number by the strict rule (read_argument_number), a bad range, a table of
+// more than MAX_ROWS rows, a bad --format or --decimal-point. Its message
+// names the argument at fault, shown on one line. `locale_decimal_point` is
+// what text and markdown use unless --decimal-point is given.
 std::optional<Request> parse_arguments(int argc, const char* const argv[], std::ostream& out,
                                        const DecimalSeparator& locale_decimal_point);
 

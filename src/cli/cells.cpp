@@ -4,9 +4,10 @@
 
 #include "cells.h"
 
+#include "float_parts.h"
+#include "shortest_text.h"
+
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -17,7 +18,7 @@ CellWriter::CellWriter(Notation notation, DecimalSeparator separator)
     : notation_(notation), separator_(std::move(separator)) {}
 
 std::string_view CellWriter::text(std::size_t column, float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t bits = float_bits(value);
     char* text = texts_[column].data();
     if (!cached_[column] || last_bits_[column] != bits) {
         if (notation_ == Notation::TwoDecimals) {
@@ -72,15 +73,13 @@ std::size_t two_decimals(float value, const DecimalSeparator& separator, char* o
 }
 
 std::string shortest_text(float value, const DecimalSeparator& separator) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::string digits = caldrix::shortest_text(value);
+    // A whole number gets ".0", so that a column reads as floats whatever
+    // its values; an exponent already says so.
+    if (digits.find_first_of(".e") == std::string::npos) digits += ".0";
     const std::size_t point = digits.find('.');
-    if (point == std::string_view::npos || separator.text() == ".") return std::string(digits);
-    std::string text(digits.substr(0, point));
-    text += separator.text();
-    text += digits.substr(point + 1);
-    return text;
+    if (point == std::string::npos) return digits;
+    return digits.replace(point, 1, separator.text());
 }
 
 } // namespace caldrix::cli

@@ -57,8 +57,9 @@ class CellWriter {
 // Returns the text's length.
 std::size_t two_decimals(float value, const DecimalSeparator& separator, char* out);
 
-// The shortest decimal text that reads back to the same float, with
-// `separator` as its decimal point ("1e+32", "557.2563", "-0").
+// The shortest decimal text that reads back to the same float, always in a
+// float's form, with `separator` as its decimal point: "557.2563", "30.0",
+// "-0.0", "1e+32".
 std::string shortest_text(float value, const DecimalSeparator& separator);
 
 } // namespace caldrix::cli

@@ -9,10 +9,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iostream>
-#include <sched.h>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 using namespace caldrix;
 using namespace caldrix::cli;
@@ -24,38 +27,48 @@ namespace {
 enum ExitStatus { AllComputed = 0, EmptyCells = 1, Usage = 2 };
 
 // The processors this process may run on: a second thread only helps when
-// there are two.
+// there are two. Elsewhere than on Linux one: WebAssembly, for one, has no
+// threads unless built for them.
 unsigned usable_processors() {
+#ifdef __linux__
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
     return std::thread::hardware_concurrency();
+#else
+    return 1;
+#endif
+}
+
+// Names a failed write, with its errno, on standard error.
+bool written(int write_error) {
+    if (write_error == 0) return true;
+    std::fprintf(stderr, "caldrix-cli: cannot write the output: %s\n", std::strerror(write_error));
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     std::optional<Request> request;
+    std::ostringstream help;
     try {
-        request = parse_arguments(argc, argv, std::cout, user_decimal_separator());
+        request = parse_arguments(argc, argv, help, user_decimal_separator());
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "caldrix-cli: %s\n", error.what());
+        std::fprintf(stderr, "caldrix-cli: %s (see caldrix-cli --help)\n", error.what());
         return Usage;
     }
-    if (!request) return AllComputed; // --help or --version
-    std::cout.flush();
+    if (!request) { // --help or --version
+        return written(write_all(STDOUT_FILENO, help.view())) ? AllComputed : EmptyCells;
+    }
 
     const Table table(request->inputs);
-    for (const std::string& note : table.rule_notes())
-        std::fprintf(stderr, "caldrix-cli: %s\n", note.c_str());
+    for (const std::string& note : table.notes()) std::fprintf(stderr, "caldrix-cli: %s\n", note.c_str());
 
     const StreamSettings settings{.notation = request->notation,
                                   .decimal_point = request->decimal_point,
                                   .threads = usable_processors() > 1 ? 2U : 1U};
-    const auto format = make_table_format(request->format, request->decimal_point);
+    const auto format = make_table_format(request->format);
     const StreamResult result = stream_table(table, *format, settings, STDOUT_FILENO, stderr);
-    if (result.write_error != 0) {
-        std::fprintf(stderr, "caldrix-cli: cannot write the output: %s\n", std::strerror(result.write_error));
-        return EmptyCells;
-    }
+    if (!written(result.write_error)) return EmptyCells;
     return result.rows_with_empty_cells == 0 ? AllComputed : EmptyCells;
 }

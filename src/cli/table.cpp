@@ -5,6 +5,7 @@
 #include "table.h"
 
 #include "commit_rules.h"
+#include "shown_argument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +23,39 @@ std::size_t column_of(Quantity quantity) {
     return 0;
 }
 
+// The note of a commit rule that changes some value of a power or albedo
+// input.
+std::optional<std::string> rule_note(const Input& input) {
+    if (input.quantity != Quantity::Power && input.quantity != Quantity::Albedo) return std::nullopt;
+    // The stored values run monotonically from the first to the last, so
+    // a rule changes some value exactly when it changes one of these.
+    const float first = static_cast<float>(input.sweep.start);
+    const float last = static_cast<float>(input.sweep.last());
+    const float low = std::min(first, last);
+    const float high = std::max(first, last);
+    const auto rule = input.quantity == Quantity::Power ? power_rule : albedo_rule;
+    const bool raised = rule(low) > low;
+    const bool lowered = rule(high) < high;
+    if (!raised && !lowered) return std::nullopt;
+    if (input.quantity == Quantity::Power) return "a power below 0 is stored as 0, as in the window";
+    if (raised && lowered) return "an albedo below 0 is stored as 0, one above 100 as 100, as in the window";
+    return raised ? "an albedo below 0 is stored as 0, as in the window"
+                  : "an albedo above 100 is stored as 100, as in the window";
+}
+
+// Whether a temperature input stores a kelvin below 0 for some value. The
+// stored kelvin runs monotonically with the given temperature, so the two
+// ends decide.
+bool kelvin_below_zero(const Input& input) {
+    if (input.quantity == Quantity::Power || input.quantity == Quantity::Albedo) return false;
+    for (const Extended value : {input.sweep.start, input.sweep.last()}) {
+        EnergyModel model;
+        const StepOutcome outcome = store_number(model, input.quantity, value);
+        if (outcome.has_assigned(Quantity::Temp_K) && model.values().Temp_K < 0) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Table::Table(std::array<Input, 2> inputs) : inputs_(std::move(inputs)) {}
@@ -31,29 +65,19 @@ SolvedRow Table::solve(std::uint64_t outer, std::uint64_t inner) const {
                         {inputs_[1].quantity, inputs_[1].sweep.value(inner)});
 }
 
-std::vector<std::string> Table::rule_notes() const {
+std::vector<std::string> Table::notes() const {
     std::vector<std::string> notes;
     for (const Input& input : inputs_) {
-        if (input.quantity != Quantity::Power && input.quantity != Quantity::Albedo) continue;
-        // The stored values run monotonically from the first to the last, so
-        // a rule changes some value exactly when it changes one of these.
-        const float first = static_cast<float>(input.sweep.start);
-        const float last = static_cast<float>(input.sweep.last());
-        const float low = std::min(first, last);
-        const float high = std::max(first, last);
-        const auto rule = input.quantity == Quantity::Power ? power_rule : albedo_rule;
-        const bool raised = rule(low) > low;
-        const bool lowered = rule(high) < high;
-        if (!raised && !lowered) continue;
-        std::string note = input.option + " " + input.text + ": ";
-        if (input.quantity == Quantity::Power) {
-            note += "a power below 0 is stored as 0";
-        } else if (raised && lowered) {
-            note += "an albedo below 0 is stored as 0, one above 100 as 100";
-        } else {
-            note += raised ? "an albedo below 0 is stored as 0" : "an albedo above 100 is stored as 100";
+        const std::string argument = input.option + " " + shown(input.text) + ": ";
+        if (std::optional<std::string> note = rule_note(input)) notes.push_back(argument + *note);
+        if (kelvin_below_zero(input)) {
+            notes.push_back(argument + "a temperature below 0 K is stored as it stands, as in the window");
         }
-        notes.push_back(note + ", as in the window");
+        if (input.sweep.finer_than_float()) {
+            notes.push_back(argument +
+                            "the STEP is finer than the floats there can tell apart, so neighbouring rows "
+                            "can repeat the same value");
+        }
     }
     return notes;
 }

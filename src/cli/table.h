@@ -43,9 +43,11 @@ class Table {
     }
     SolvedRow solve(std::uint64_t outer, std::uint64_t inner) const;
 
-    // One note per input whose values a commit rule changed: a power below 0
-    // stored as 0, an albedo outside 0..100 clamped. Empty when none did.
-    std::vector<std::string> rule_notes() const;
+    // What the window would store without a word, one note per input and
+    // kind: a power below 0 stored as 0, an albedo outside 0..100 clamped, a
+    // temperature stored below 0 K, a range whose STEP is finer than the
+    // floats there. Empty when there is nothing to say.
+    std::vector<std::string> notes() const;
 
   private:
     std::array<Input, 2> inputs_;

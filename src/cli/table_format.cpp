@@ -91,34 +91,46 @@ class DelimitedFormat final : public TableFormat {
     char delimiter_;
 };
 
-// One array of objects, one object per line; an empty cell is null. The
-// cells' texts are JSON numbers as they stand.
+// A row as one JSON object; an empty cell is null. The cells' texts are
+// JSON numbers as they stand.
+char* json_object(char* out, const RowCells& cells) {
+    static constexpr std::array<std::string_view, 5> KEYS{
+        "{\"power_w_m2\": ", ", \"albedo_percent\": ", ", \"kelvin\": ", ", \"celsius\": ",
+        ", \"fahrenheit\": "};
+    for (std::size_t i = 0; i < cells.text.size(); ++i) {
+        out = put(out, KEYS[i]);
+        out = put(out, cells.present[i] ? cells.text[i] : std::string_view("null"));
+    }
+    *out++ = '}';
+    return out;
+}
+
+// One array of objects, one object per line.
 class JsonFormat final : public TableFormat {
   public:
     void begin(std::string& out) const override { out += "["; }
     char* row(char* out, const RowCells& cells, std::uint64_t index) const override {
-        out = put(out, index == 0 ? "\n  {" : ",\n  {");
-        for (std::size_t i = 0; i < cells.text.size(); ++i) {
-            out = put(out, KEYS[i]);
-            out = put(out, cells.present[i] ? cells.text[i] : std::string_view("null"));
-        }
-        *out++ = '}';
-        return out;
+        return json_object(put(out, index == 0 ? "\n  " : ",\n  "), cells);
     }
-
-  private:
-    static constexpr std::array<std::string_view, 5> KEYS{
-        "\"power_w_m2\": ", ", \"albedo_percent\": ", ", \"kelvin\": ", ", \"celsius\": ",
-        ", \"fahrenheit\": "};
     void end(std::string& out) const override { out += "\n]\n"; }
 };
 
-// A pipe table with right-aligned number columns. A decimal point "|" would
-// end a cell, so it is written escaped.
+// JSON Lines: one object per line and nothing around them, so a reader can
+// take each row as it comes.
+class JsonLinesFormat final : public TableFormat {
+  public:
+    void begin(std::string&) const override {}
+    char* row(char* out, const RowCells& cells, std::uint64_t) const override {
+        out = json_object(out, cells);
+        *out++ = '\n';
+        return out;
+    }
+    void end(std::string&) const override {}
+};
+
+// A pipe table with right-aligned number columns.
 class MarkdownFormat final : public TableFormat {
   public:
-    explicit MarkdownFormat(const DecimalSeparator& decimal_point) : escape_(decimal_point.text() == "|") {}
-
     void begin(std::string& out) const override {
         for (const std::string_view label : LABELS) {
             out += "| ";
@@ -132,31 +144,37 @@ class MarkdownFormat final : public TableFormat {
     char* row(char* out, const RowCells& cells, std::uint64_t) const override {
         for (std::size_t i = 0; i < cells.text.size(); ++i) {
             out = put(out, "| ");
-            if (cells.present[i]) out = put_cell(out, cells.text[i]);
+            if (cells.present[i]) out = put(out, cells.text[i]);
             *out++ = ' ';
         }
         return put(out, "|\n");
     }
     void end(std::string&) const override {}
-
-  private:
-    char* put_cell(char* out, std::string_view text) const {
-        if (!escape_) return put(out, text);
-        for (const char c : text) {
-            if (c == '|') *out++ = '\\';
-            *out++ = c;
-        }
-        return out;
-    }
-
-    bool escape_;
 };
 
 } // namespace
 
-bool format_allows_decimal_point(Format format) { return format != Format::Csv && format != Format::Json; }
+bool format_allows_decimal_point(Format format) {
+    return format != Format::Csv && format != Format::Json && format != Format::Jsonl;
+}
 
-std::unique_ptr<TableFormat> make_table_format(Format format, const DecimalSeparator& decimal_point) {
+char field_separator(Format format) {
+    switch (format) {
+    case Format::Text:
+        return ' ';
+    case Format::Tsv:
+        return '\t';
+    case Format::Markdown:
+        return '|';
+    case Format::Csv:
+    case Format::Json:
+    case Format::Jsonl:
+        break;
+    }
+    return ',';
+}
+
+std::unique_ptr<TableFormat> make_table_format(Format format) {
     switch (format) {
     case Format::Text:
         return std::make_unique<TextFormat>();
@@ -166,10 +184,12 @@ std::unique_ptr<TableFormat> make_table_format(Format format, const DecimalSepar
         return std::make_unique<DelimitedFormat>('\t');
     case Format::Json:
         return std::make_unique<JsonFormat>();
+    case Format::Jsonl:
+        return std::make_unique<JsonLinesFormat>();
     case Format::Markdown:
         break;
     }
-    return std::make_unique<MarkdownFormat>(decimal_point);
+    return std::make_unique<MarkdownFormat>();
 }
 
 } // namespace caldrix::cli

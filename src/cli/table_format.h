@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The five output formats of a table. Each writes a header, the rows one at
+// The output formats of a table. Each writes a header, the rows one at
 // a time, and a footer, so a table of any length is written as it is
 // computed.
 #pragma once
@@ -12,23 +12,28 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace caldrix::cli {
 
-enum class Format { Text, Csv, Tsv, Json, Markdown };
+enum class Format { Text, Csv, Tsv, Json, Jsonl, Markdown };
 
 // The names of --format, in the order of Format.
-inline constexpr std::array<std::string_view, 5> FORMAT_NAMES{"text", "csv", "tsv", "json", "markdown"};
+inline constexpr std::array<std::string_view, 6> FORMAT_NAMES{"text", "csv",   "tsv",
+                                                              "json", "jsonl", "markdown"};
 
 // The column names of csv and tsv headers and json keys, in column order.
 inline constexpr std::array<std::string_view, 5> COLUMN_NAMES{"power_w_m2", "albedo_percent", "kelvin",
                                                               "celsius", "fahrenheit"};
 
-// Whether a format may use another decimal point than ".": csv and json
-// may not, since their readers take "." only (and "," separates csv fields).
+// Whether a format may use another decimal point than ".": csv, json and
+// jsonl may not, since their readers take "." only.
 bool format_allows_decimal_point(Format format);
+
+// The character between a format's fields in a row, which no decimal point
+// may be: ',' for csv, a tab for tsv, '|' for markdown, ' ' for text, and
+// ',' between json's members.
+char field_separator(Format format);
 
 class TableFormat {
   public:
@@ -40,8 +45,7 @@ class TableFormat {
     virtual void end(std::string& out) const = 0;
 };
 
-// The format's writer. `decimal_point` is the separator its numbers use; the
-// markdown writer escapes it where it would end a cell.
-std::unique_ptr<TableFormat> make_table_format(Format format, const DecimalSeparator& decimal_point);
+// The format's writer.
+std::unique_ptr<TableFormat> make_table_format(Format format);
 
 } // namespace caldrix::cli

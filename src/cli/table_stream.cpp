@@ -75,14 +75,7 @@ class Output {
     std::uint64_t rows_with_empty_cells() const { return rows_with_empty_cells_; }
 
     void write(std::string_view text) {
-        while (!text.empty() && !failed()) {
-            const ssize_t written = ::write(fd_, text.data(), text.size());
-            if (written < 0) {
-                if (errno != EINTR) error_ = errno;
-                continue;
-            }
-            text.remove_prefix(static_cast<std::size_t>(written));
-        }
+        if (!failed()) error_ = write_all(fd_, text);
     }
 
     // The block's rows, then its notes, so that each note follows its row.
@@ -142,7 +135,8 @@ void stream_with_helper(const Table& table, const TableFormat& format, const Str
 
     std::thread helper([&] {
         BlockWriter writer(table, format, settings);
-        for (std::uint64_t b = 1, turn = 0; b < blocks; b += 2, turn ^= 1) {
+        std::size_t turn = 0; // which of the two buffers; an index, a size_t on any target
+        for (std::uint64_t b = 1; b < blocks; b += 2, turn ^= 1U) {
             free_buffers[turn].acquire();
             if (stop.load()) return;
             writer.fill(helper_blocks[turn], b * BLOCK_ROWS, block_end(b, rows));
@@ -152,7 +146,8 @@ void stream_with_helper(const Table& table, const TableFormat& format, const Str
 
     BlockWriter writer(table, format, settings);
     Block block;
-    for (std::uint64_t b = 0, turn = 0; b < blocks && !output.failed(); b += 2, turn ^= 1) {
+    std::size_t turn = 0;
+    for (std::uint64_t b = 0; b < blocks && !output.failed(); b += 2, turn ^= 1U) {
         writer.fill(block, b * BLOCK_ROWS, block_end(b, rows));
         output.write(block);
         if (b + 1 == blocks || output.failed()) break;
@@ -168,6 +163,18 @@ void stream_with_helper(const Table& table, const TableFormat& format, const Str
 }
 
 } // namespace
+
+int write_all(int output, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(output, text.data(), text.size());
+        if (written < 0) {
+            if (errno != EINTR) return errno;
+            continue;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
 
 StreamResult stream_table(const Table& table, const TableFormat& format, const StreamSettings& settings,
                           int output_fd, std::FILE* notes) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace caldrix::cli {
 
@@ -35,5 +36,9 @@ StreamResult stream_table(const Table& table, const TableFormat& format, const S
                           int output, std::FILE* notes);
 
 inline constexpr std::uint64_t MAX_NAMED_ROWS = 20;
+
+// Writes all of `text` to the file descriptor `output`, as far as it goes.
+// Returns 0, or the errno of the write that failed.
+int write_all(int output, std::string_view text);
 
 } // namespace caldrix::cli

@@ -48,27 +48,15 @@ void Calculator::store_from_text(Box box) {
 void Calculator::decide_for_row_of(Box box) {
     switch (box) {
     case Box::Power:
-        if (selection_.is_checked(Selection::Compute_PA)) {
-            model_.Compute_Albedo();
-        } else {
-            model_.Compute_Temperature();
-        }
+        model_.solve(selection_.is_checked(Selection::Compute_PA) ? Quantity::Albedo : Quantity::Temp_K);
         break;
     case Box::Albedo:
-        if (selection_.is_checked(Selection::Compute_AP)) {
-            model_.Compute_Power();
-        } else {
-            model_.Compute_Temperature();
-        }
+        model_.solve(selection_.is_checked(Selection::Compute_AP) ? Quantity::Power : Quantity::Temp_K);
         break;
     case Box::Temp_K:
     case Box::Temp_C:
     case Box::Temp_F:
-        if (selection_.is_checked(Selection::Compute_TP)) {
-            model_.Compute_Power();
-        } else {
-            model_.Compute_Albedo();
-        }
+        model_.solve(selection_.is_checked(Selection::Compute_TP) ? Quantity::Power : Quantity::Albedo);
         break;
     }
 }

@@ -25,14 +25,10 @@ StepOutcome store_number(EnergyModel& model, Quantity quantity, Extended number)
     case Quantity::Albedo:
         break;
     }
-    float value = 0;
-    try {
-        value = checked::to_single(number);
-    } catch (const FloatFault&) {
-        return StepOutcome{.faulted = true};
-    }
-    return quantity == Quantity::Power ? model.set_power(power_rule(value))
-                                       : model.set_albedo(albedo_rule(value));
+    const checked::Single value = checked::to_single(number);
+    if (value.faulted) return StepOutcome{.faulted = true};
+    return quantity == Quantity::Power ? model.set_power(power_rule(value.value))
+                                       : model.set_albedo(albedo_rule(value.value));
 }
 
 } // namespace caldrix

@@ -17,22 +17,6 @@ constexpr float CELSIUS_DEGREES = 5.0F;
 constexpr float FAHRENHEIT_AT_FREEZING = 32.0F;
 constexpr float PERCENT = 100.0F;
 
-// Runs one guarded step: a fault abandons the rest of it silently and is
-// reported only in the outcome.
-template <typename Step> StepOutcome guarded(Step step) {
-    StepOutcome outcome;
-    try {
-        step(outcome);
-    } catch (const FloatFault&) {
-        outcome.faulted = true;
-    }
-    return outcome;
-}
-
-} // namespace
-
-namespace {
-
 template <typename Self> auto& field(Self& self, Quantity quantity) {
     switch (quantity) {
     case Quantity::Temp_K:
@@ -54,8 +38,15 @@ template <typename Self> auto& field(Self& self, Quantity quantity) {
 float Quantities::operator[](Quantity quantity) const { return field(*this, quantity); }
 float& Quantities::operator[](Quantity quantity) { return field(*this, quantity); }
 
-void EnergyModel::store(StepOutcome& outcome, Quantity quantity, float value) {
-    values_[quantity] = value;
+// A step stores only while nothing has faulted: the first fault ends it, and
+// every quantity it would store after that keeps its old value.
+void EnergyModel::store(StepOutcome& outcome, Quantity quantity, Single value) {
+    if (outcome.faulted) return;
+    if (value.faulted) {
+        outcome.faulted = true;
+        return;
+    }
+    values_[quantity] = value.value;
     outcome.assigned |= StepOutcome::bit(quantity);
 }
 
@@ -72,61 +63,78 @@ void EnergyModel::set_celsius_and_fahrenheit_from_kelvin(StepOutcome& outcome) {
 }
 
 StepOutcome EnergyModel::set_from_kelvin(Extended x) {
-    return guarded([&](StepOutcome& outcome) {
-        store(outcome, Quantity::Temp_K, to_single(x));
-        set_celsius_and_fahrenheit_from_kelvin(outcome);
-    });
+    StepOutcome outcome;
+    store(outcome, Quantity::Temp_K, to_single(x));
+    set_celsius_and_fahrenheit_from_kelvin(outcome);
+    return outcome;
 }
 
 StepOutcome EnergyModel::set_from_celsius(Extended x) {
-    return guarded([&](StepOutcome& outcome) {
-        store(outcome, Quantity::Temp_C, to_single(x));
-        store(outcome, Quantity::Temp_K, to_single(add(values_.Temp_C, KELVIN_OFFSET)));
-        set_fahrenheit_from_celsius(outcome);
-    });
+    StepOutcome outcome;
+    store(outcome, Quantity::Temp_C, to_single(x));
+    store(outcome, Quantity::Temp_K, to_single(add(values_.Temp_C, KELVIN_OFFSET)));
+    set_fahrenheit_from_celsius(outcome);
+    return outcome;
 }
 
 StepOutcome EnergyModel::set_from_fahrenheit(Extended x) {
-    return guarded([&](StepOutcome& outcome) {
-        store(outcome, Quantity::Temp_F, to_single(x));
-        // Multiply by 5 before dividing by 9.
-        store(outcome, Quantity::Temp_C,
-              to_single(div(mul(sub(values_.Temp_F, FAHRENHEIT_AT_FREEZING), CELSIUS_DEGREES),
-                            FAHRENHEIT_DEGREES)));
-        store(outcome, Quantity::Temp_K, to_single(add(values_.Temp_C, KELVIN_OFFSET)));
-    });
+    StepOutcome outcome;
+    store(outcome, Quantity::Temp_F, to_single(x));
+    // Multiply by 5 before dividing by 9.
+    store(outcome, Quantity::Temp_C,
+          to_single(
+              div(mul(sub(values_.Temp_F, FAHRENHEIT_AT_FREEZING), CELSIUS_DEGREES), FAHRENHEIT_DEGREES)));
+    store(outcome, Quantity::Temp_K, to_single(add(values_.Temp_C, KELVIN_OFFSET)));
+    return outcome;
 }
 
 StepOutcome EnergyModel::set_power(float v) {
-    return guarded([&](StepOutcome& outcome) { store(outcome, Quantity::Power, v); });
+    StepOutcome outcome;
+    store(outcome, Quantity::Power, Single{.value = v});
+    return outcome;
 }
 
 StepOutcome EnergyModel::set_albedo(float v) {
-    return guarded([&](StepOutcome& outcome) { store(outcome, Quantity::Albedo, v); });
+    StepOutcome outcome;
+    store(outcome, Quantity::Albedo, Single{.value = v});
+    return outcome;
 }
 
 StepOutcome EnergyModel::Compute_Power() {
-    return guarded([this](StepOutcome& outcome) {
-        const float t = to_single(mul(STEFAN_SIGMA, fourth_power(values_.Temp_K)));
-        store(outcome, Quantity::Power, to_single(div(t, sub(1, div(values_.Albedo, PERCENT)))));
-    });
+    StepOutcome outcome;
+    const Single t = to_single(mul(STEFAN_SIGMA, fourth_power(values_.Temp_K)));
+    store(outcome, Quantity::Power, to_single(div(t, sub(1, div(values_.Albedo, PERCENT)))));
+    return outcome;
 }
 
 StepOutcome EnergyModel::Compute_Temperature() {
-    return guarded([this](StepOutcome& outcome) {
-        const float t =
-            to_single(div(mul(sub(1, div(values_.Albedo, PERCENT)), values_.Power), STEFAN_SIGMA));
-        store(outcome, Quantity::Temp_K, to_single(fourth_root(t)));
-        set_celsius_and_fahrenheit_from_kelvin(outcome);
-    });
+    StepOutcome outcome;
+    const Single t = to_single(div(mul(sub(1, div(values_.Albedo, PERCENT)), values_.Power), STEFAN_SIGMA));
+    store(outcome, Quantity::Temp_K, to_single(fourth_root(t)));
+    set_celsius_and_fahrenheit_from_kelvin(outcome);
+    return outcome;
 }
 
 StepOutcome EnergyModel::Compute_Albedo() {
-    return guarded([this](StepOutcome& outcome) {
-        const float t = to_single(mul(STEFAN_SIGMA, fourth_power(values_.Temp_K)));
-        const float r = to_single(div(t, values_.Power));
-        store(outcome, Quantity::Albedo, to_single(mul(sub(1, r), PERCENT)));
-    });
+    StepOutcome outcome;
+    const Single t = to_single(mul(STEFAN_SIGMA, fourth_power(values_.Temp_K)));
+    const Single r = to_single(div(t, values_.Power));
+    store(outcome, Quantity::Albedo, to_single(mul(sub(1, r), PERCENT)));
+    return outcome;
+}
+
+StepOutcome EnergyModel::solve(Quantity solved) {
+    switch (solved) {
+    case Quantity::Power:
+        return Compute_Power();
+    case Quantity::Albedo:
+        return Compute_Albedo();
+    case Quantity::Temp_K:
+    case Quantity::Temp_C:
+    case Quantity::Temp_F:
+        break;
+    }
+    return Compute_Temperature();
 }
 
 } // namespace caldrix

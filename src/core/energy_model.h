@@ -9,18 +9,21 @@
 // Five stored quantities, the rules that keep the three temperature scales in
 // step, and three solvers that each make one quantity consistent with the
 // other two. Every store rounds to float; the arithmetic between stores is
-// carried in long double, and each single(...) rounding below is part of the
-// displayed result. The model knows nothing of boxes or texts: Show_Values,
+// carried in the 80-bit extended format, and each single(...) rounding below
+// is part of the displayed result. The model knows nothing of boxes or texts: Show_Values,
 // which writes the five quantities into their boxes, is in calculator.h.
 #pragma once
 
 #include "extended_arithmetic.h"
 #include "quantity.h"
 
+#include <utility>
+
 namespace caldrix {
 
-// The extended number nearest to 5.67e-8 W m^-2 K^-4.
-inline constexpr Extended STEFAN_SIGMA = 5.67e-8L;
+// The extended number nearest to 5.67e-8 W m^-2 K^-4:
+// 0xF3864F2DF354E235 * 2^(0x3FE6 - 16383 - 63) = 5.670000000000000000098...e-8.
+inline constexpr Extended STEFAN_SIGMA = Extended::from_bits(0x3FE6, 0xF3864F2DF354E235);
 // Exactly 273, not 273.15: the temperature scales are tied by this offset.
 inline constexpr float KELVIN_OFFSET = 273.0F;
 
@@ -46,6 +49,22 @@ struct StepOutcome {
     static constexpr unsigned bit(Quantity quantity) { return 1U << static_cast<unsigned>(quantity); }
 };
 
+// The two stored quantities the solver of `solved` reads (a temperature is
+// read as Temp_K).
+constexpr std::pair<Quantity, Quantity> solver_inputs(Quantity solved) {
+    switch (solved) {
+    case Quantity::Power:
+        return {Quantity::Temp_K, Quantity::Albedo};
+    case Quantity::Albedo:
+        return {Quantity::Temp_K, Quantity::Power};
+    case Quantity::Temp_K:
+    case Quantity::Temp_C:
+    case Quantity::Temp_F:
+        break;
+    }
+    return {Quantity::Power, Quantity::Albedo};
+}
+
 class EnergyModel {
   public:
     const Quantities& values() const { return values_; }
@@ -65,8 +84,12 @@ class EnergyModel {
     StepOutcome Compute_Temperature();
     StepOutcome Compute_Albedo();
 
+    // The solver of `solved`: Compute_Power, Compute_Albedo, or, for any of
+    // the three temperature scales, Compute_Temperature.
+    StepOutcome solve(Quantity solved);
+
   private:
-    void store(StepOutcome& outcome, Quantity quantity, float value);
+    void store(StepOutcome& outcome, Quantity quantity, checked::Single value);
     void set_fahrenheit_from_celsius(StepOutcome& outcome);
     void set_celsius_and_fahrenheit_from_kelvin(StepOutcome& outcome);
 

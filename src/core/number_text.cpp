@@ -4,17 +4,17 @@
 
 #include "number_text.h"
 
+#include "decimal_reading.h"
+#include "float_parts.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
 
 namespace caldrix {
 
 namespace {
-
-__extension__ using UInt128 = unsigned __int128;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -48,17 +48,19 @@ void append_decimal(std::string& out, std::uint64_t n) {
 }
 
 // Below 1e18. Every float of 2^24 or more is a whole number; below that,
-// magnitude * 1000 is exact in long double (24 + 10 mantissa bits), so its
-// integer part holds the exact digits down to the third decimal. Rounding
-// half away from zero on the exact value then only needs that third digit.
+// the float times 1000 is a whole number of at most 34 bits times a power of
+// two, so its integer part, the exact digits down to the third decimal,
+// comes from a shift. Rounding half away from zero on the exact value then
+// only needs that third digit.
 std::string format_fixed(float value, const DecimalSeparator& separator) {
-    const long double magnitude = std::fabs(static_cast<long double>(value));
+    const FloatParts parts = float_parts(value);
     std::uint64_t integer_part = 0;
     unsigned hundredths = 0;
-    if (magnitude >= 16777216.0L) {
-        integer_part = static_cast<std::uint64_t>(magnitude);
+    if (parts.exponent >= 0) {
+        integer_part = std::uint64_t{parts.significand} << parts.exponent;
     } else {
-        const auto thousandths = static_cast<std::uint64_t>(magnitude * 1000.0L);
+        const std::uint64_t scaled = std::uint64_t{parts.significand} * 1000;
+        const std::uint64_t thousandths = -parts.exponent >= 64 ? 0 : scaled >> -parts.exponent;
         const std::uint64_t rounded = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
         integer_part = rounded / 100;
         hundredths = static_cast<unsigned>(rounded % 100);
@@ -76,7 +78,8 @@ std::string format_fixed(float value, const DecimalSeparator& separator) {
 // digits come from a 128-bit integer; they are rounded to 18 significant
 // digits, half away from zero.
 std::string format_scientific(float value, const DecimalSeparator& separator) {
-    auto n = static_cast<UInt128>(std::fabs(value));
+    const FloatParts parts = float_parts(value);
+    UInt128 n = UInt128{parts.significand} << parts.exponent;
     char digits[40];
     int count = 0;
     while (n != 0) {
@@ -114,11 +117,6 @@ std::string format_scientific(float value, const DecimalSeparator& separator) {
     return out;
 }
 
-locale_t c_numeric_locale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
 } // namespace
 
 DecimalSeparator DecimalSeparator::from_locale_text(std::string_view decimal_point) {
@@ -149,16 +147,14 @@ std::optional<Extended> parse_number(std::string_view text, const DecimalSeparat
     std::size_t i = 0;
     while (i < end && text[i] == ' ') ++i;
 
-    // A normalised copy for strtold_l: [-]digits.digits e[-]digits
-    std::string normal;
-    normal.reserve(end + 8);
+    bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') normal += '-';
+        negative = text[i] == '-';
         ++i;
     }
     const std::size_t integer_start = i;
     while (i < end && is_digit(text[i])) ++i;
-    std::string_view integer_digits = text.substr(integer_start, i - integer_start);
+    std::string digits(text.substr(integer_start, i - integer_start));
 
     bool has_separator = false;
     if (text.substr(i).starts_with(separator.text())) {
@@ -167,13 +163,11 @@ std::optional<Extended> parse_number(std::string_view text, const DecimalSeparat
     }
     const std::size_t fraction_start = i;
     while (i < end && is_digit(text[i])) ++i;
-    std::string_view fraction_digits = text.substr(fraction_start, i - fraction_start);
+    const std::size_t fraction_digits = i - fraction_start;
+    if (digits.empty() && fraction_digits == 0 && !has_separator) return std::nullopt;
+    digits += text.substr(fraction_start, fraction_digits);
 
-    if (integer_digits.empty() && fraction_digits.empty() && !has_separator) return std::nullopt;
-    normal += integer_digits.empty() ? "0" : integer_digits;
-    normal += '.';
-    normal += fraction_digits.empty() ? "0" : fraction_digits;
-
+    std::int64_t exponent = 0;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool negative_exponent = false;
@@ -182,20 +176,19 @@ std::optional<Extended> parse_number(std::string_view text, const DecimalSeparat
             ++i;
         }
         // Digits are read only while the exponent so far is below 500.
-        unsigned exponent = 0;
         while (i < end && is_digit(text[i]) && exponent < 500) {
-            exponent = exponent * 10 + static_cast<unsigned>(text[i] - '0');
+            exponent = exponent * 10 + (text[i] - '0');
             ++i;
         }
-        normal += negative_exponent ? "e-" : "e";
-        append_decimal(normal, exponent);
+        if (negative_exponent) exponent = -exponent;
     }
 
     while (i < end && text[i] == ' ') ++i;
     if (i != end) return std::nullopt;
 
-    const Extended value = strtold_l(normal.c_str(), nullptr, c_numeric_locale());
-    if (std::isinf(value)) return std::nullopt; // beyond the long double range
+    const Extended value =
+        decimal_to_extended(negative, digits, exponent - static_cast<std::int64_t>(fraction_digits));
+    if (value.is_infinite()) return std::nullopt; // beyond the extended range
     return value;
 }
 

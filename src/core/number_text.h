@@ -7,7 +7,7 @@
 // separator passed in.
 #pragma once
 
-#include "extended_arithmetic.h"
+#include "x87_extended.h"
 
 #include <optional>
 #include <string>
@@ -54,10 +54,11 @@ std::string format_number(float value, const DecimalSeparator& separator);
 // most one separator (a lone separator reads as 0, "-" and a lone separator
 // as -0). Exponent digits are read only while the exponent so far is below
 // 500, so "1e4999" is read (and is then too large) while "1e5000" leaves a
-// digit unread and is invalid. The value is correctly rounded to long
-// double; beyond the long double range gives nullopt, underflow gives zero
-// or a tiny value. Anything else (empty text, tabs, grouping, hex, "inf",
-// "nan") gives nullopt.
+// digit unread and is invalid. The value is the extended number nearest to
+// the text's exact decimal value (ties to even), however many digits it has,
+// as glibc's strtold gives on x86-64; beyond the extended range gives
+// nullopt, underflow gives zero or a tiny value (a denormal). Anything else
+// (empty text, tabs, grouping, hex, "inf", "nan") gives nullopt.
 std::optional<Extended> parse_number(std::string_view text, const DecimalSeparator& separator);
 
 } // namespace caldrix

@@ -10,4 +10,9 @@ namespace caldrix {
 
 enum class Quantity { Temp_K, Temp_C, Temp_F, Albedo, Power };
 
+// Kelvin, Celsius and Fahrenheit are one quantity on three scales.
+constexpr bool is_temperature(Quantity quantity) {
+    return quantity != Quantity::Power && quantity != Quantity::Albedo;
+}
+
 } // namespace caldrix

@@ -10,8 +10,6 @@ namespace caldrix {
 
 namespace {
 
-bool is_temperature(Quantity quantity) { return quantity != Quantity::Power && quantity != Quantity::Albedo; }
-
 void add(SolvedRow& row, const StepOutcome& outcome) {
     row.assigned |= outcome.assigned;
     row.faulted = row.faulted || outcome.faulted;
@@ -33,18 +31,9 @@ SolvedRow solve_single(GivenNumber first, GivenNumber second) {
     add(row, store_number(model, second.quantity, second.number));
     // A solver that would read a quantity left unassigned by a faulted store
     // would compute from nothing: it does not run.
-    const auto needs = [&row](Quantity a, Quantity b) { return row.has(a) && row.has(b); };
-    switch (solved_quantity(first.quantity, second.quantity)) {
-    case Quantity::Power:
-        if (needs(Quantity::Temp_K, Quantity::Albedo)) add(row, model.Compute_Power());
-        break;
-    case Quantity::Albedo:
-        if (needs(Quantity::Temp_K, Quantity::Power)) add(row, model.Compute_Albedo());
-        break;
-    default:
-        if (needs(Quantity::Power, Quantity::Albedo)) add(row, model.Compute_Temperature());
-        break;
-    }
+    const Quantity solved = solved_quantity(first.quantity, second.quantity);
+    const auto [read_a, read_b] = solver_inputs(solved);
+    if (row.has(read_a) && row.has(read_b)) add(row, model.solve(solved));
     row.values = model.values();
     return row;
 }

@@ -44,7 +44,12 @@ void TAboutBox::setVisible(bool visible) {
         // neither centres it over another window now nor moves it later.
         placed_ = true;
         create();
-        QRect outer(QPoint(), size().grownBy(windowHandle()->frameMargins()));
+        // On X11 the dialog's own frame is known only once the window
+        // manager has framed it; the main window's is the same frame.
+        QMargins frame = windowHandle()->frameMargins();
+        if (frame.isNull() && parentWidget() != nullptr && parentWidget()->windowHandle() != nullptr)
+            frame = parentWidget()->windowHandle()->frameMargins();
+        QRect outer(QPoint(), size().grownBy(frame));
         outer.moveCenter(screen()->geometry().center());
         move(outer.topLeft());
     }

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -33,11 +34,42 @@ namespace {
 
 const QString LINK_HINT = QStringLiteral("Open web page with this data");
 
-std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
+constexpr std::size_t index_of(Box box) { return static_cast<std::size_t>(box); }
+
+// Every commit of a box runs its named exit handler, found here by the box.
+using ExitHandler = void (TForm1::*)();
+constexpr std::array<ExitHandler, 5> EXIT_HANDLERS{&TForm1::Temp_K_UIEditExit, &TForm1::Temp_C_UIEditExit,
+                                                   &TForm1::Temp_F_UIEditExit, &TForm1::Albedo_UIEditExit,
+                                                   &TForm1::Power_UIEditExit};
+static_assert(index_of(Box::Temp_K) == 0 && index_of(Box::Temp_C) == 1 && index_of(Box::Temp_F) == 2 &&
+              index_of(Box::Albedo) == 3 && index_of(Box::Power) == 4);
+
+void run_exit_handler_of(TForm1& form, Box box) { (form.*EXIT_HANDLERS[index_of(box)])(); }
 
 bool is_enter_without_command_modifiers(const QKeyEvent* key) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     return enter && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// A line edit scrolls only when it paints, and keeps the offset of the text
+// it painted last: a new text that does not fit, shorter than that offset,
+// would be drawn from its end. Painting the old text once with the caret at
+// its start brings the offset back to 0, which the new text then keeps.
+void scroll_to_start(QLineEdit* box, const QString& new_text) {
+    if (box->fontMetrics().horizontalAdvance(new_text) < box->contentsRect().width() / 2) return;
+    box->setCursorPosition(0);
+    QPixmap scratch(box->size());
+    box->render(&scratch);
+}
+
+// The keys that type a carriage return into a box: Enter, and Ctrl+M (with
+// Shift too), the control character's own key. Ctrl+Enter types none.
+bool types_carriage_return(const QKeyEvent* key) {
+    if (key->key() == Qt::Key_M) {
+        return (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+               Qt::ControlModifier;
+    }
+    return is_enter_without_command_modifiers(key);
 }
 
 // Every rewrite of a box shows its text from the first character, caret at
@@ -47,7 +79,10 @@ bool is_enter_without_command_modifiers(const QKeyEvent* key) {
 void rewrite_box(QLineEdit* box, const QString& text) {
     // The same text again is not written: a screen reader would be told
     // that the box changed. The caret still goes to the start.
-    if (box->text() != text) box->setText(text);
+    if (box->text() != text) {
+        scroll_to_start(box, text);
+        box->setText(text);
+    }
     box->setCursorPosition(0);
 }
 
@@ -115,7 +150,9 @@ TForm1::TForm1(QWidget* parent)
     ui->Temp_K_UIEdit->setFocus();
 
     // Made once the window holds its start values; hidden until a request.
-    AboutBox = std::make_unique<TAboutBox>();
+    // A dialog of this window, which the window manager keeps above it and
+    // brings back with it.
+    AboutBox = std::make_unique<TAboutBox>(this);
     // The toolkit turns the menu key into a context-menu request for the
     // focus widget; Shift+F10, the other key for it, does the same here.
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {
@@ -190,27 +227,6 @@ std::optional<Box> TForm1::box_of(const QObject* widget) const {
     return static_cast<Box>(edit - edits_.begin());
 }
 
-// Every commit of a box goes through its named exit handler.
-void TForm1::run_exit_handler(Box box) {
-    switch (box) {
-    case Box::Temp_K:
-        Temp_K_UIEditExit();
-        break;
-    case Box::Temp_C:
-        Temp_C_UIEditExit();
-        break;
-    case Box::Temp_F:
-        Temp_F_UIEditExit();
-        break;
-    case Box::Albedo:
-        Albedo_UIEditExit();
-        break;
-    case Box::Power:
-        Power_UIEditExit();
-        break;
-    }
-}
-
 // The edit menu that follows the dialog. On X11 it opens once the window is
 // active again, so that a screen reader hears the box get its focus back
 // first and then the menu, which is not left open behind a window that has
@@ -228,6 +244,15 @@ void TForm1::open_pending_edit_menu() {
     pending_edit_menu_.reset();
     if (!isVisible()) return; // closed meanwhile (the program is ending)
     QLineEdit* edit = edits_[index_of(pending.box)];
+    if (!edit->hasFocus()) {
+        // Whatever the menu does happens in the box that has the keys: the
+        // box takes the focus first, as a left click gives it (nothing
+        // selected), and the box that loses it is committed as on any move
+        // within the window. Where the window is not active yet (Wayland),
+        // that commit comes with its activation.
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->deselect();
+    }
     QContextMenuEvent request(pending.reason, pending.at, edit->mapToGlobal(pending.at));
     replaying_menu_request_ = true;
     QCoreApplication::sendEvent(edit, &request);
@@ -277,7 +302,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (const std::optional<Box> box = box_of(watched)) {
         if (event->type() == QEvent::FocusOut && moves_focus_within_window(event)) {
-            run_exit_handler(*box);
+            run_exit_handler_of(*this, *box);
         } else if (event->type() == QEvent::FocusIn) {
             // Keyboard entry selects the whole text; selecting it here, the
             // box's own select-all (caret at the end) does not follow.
@@ -285,7 +310,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
                 select_all_from_start(edits_[index_of(*box)]);
         } else if (event->type() == QEvent::KeyPress) {
-            return Power_UIEditKeyPress(edits_[index_of(*box)], static_cast<QKeyEvent*>(event));
+            return Power_UIEditKeyPress(*box, static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::ContextMenu && !replaying_menu_request_) {
             // An edit box handles the request itself with its edit menu, so
             // the dialog comes first, here, and the menu after it.
@@ -330,9 +355,9 @@ bool TForm1::moves_focus_within_window(const QEvent* focus_out) const {
     return next != nullptr && next->window() == this;
 }
 
-bool TForm1::Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key) {
-    if (!is_enter_without_command_modifiers(key)) return false;
-    if (const std::optional<Box> box = box_of(sender)) run_exit_handler(*box);
+bool TForm1::Power_UIEditKeyPress(Box sender, const QKeyEvent* key) {
+    if (!types_carriage_return(key)) return false;
+    run_exit_handler_of(*this, sender);
     return true; // the box neither beeps nor inserts anything
 }
 
@@ -407,10 +432,13 @@ void TForm1::changeEvent(QEvent* event) {
             // focus without telling the box it leaves (on some platforms the
             // press comes before the activation): commit that box now.
             if (box_left_inactive_ && focusWidget() != edits_[index_of(*box_left_inactive_)]) {
-                run_exit_handler(*box_left_inactive_);
+                run_exit_handler_of(*this, *box_left_inactive_);
             }
             box_left_inactive_.reset();
-            open_pending_edit_menu();
+            // Once the activation is complete and the box has its focus
+            // back, so that a move of the focus to another box is one.
+            if (pending_edit_menu_)
+                QMetaObject::invokeMethod(this, &TForm1::open_pending_edit_menu, Qt::QueuedConnection);
             if (!activated_once_) {
                 // The first focus comes with the window's activation, which
                 // does not select the text as keyboard entry into a box does.

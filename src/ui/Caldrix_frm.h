@@ -18,7 +18,9 @@
 // Enter on a focused push button presses it, as Space does.
 // A context-menu request anywhere in the window (the right button, on its
 // release; the menu key; Shift+F10) opens the About dialog, which the window
-// owns: it is made hidden after the window's start values, and reused.
+// owns: it is made hidden after the window's start values, and reused. The
+// edit menu that follows it over a box without the focus gives that box the
+// focus first, committing the box that had it.
 // Ctrl+G opens the chart window, which redraws on the signal committed().
 #pragma once
 
@@ -108,11 +110,10 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
 
     // The edit box `widget` is, if it is one.
     std::optional<caldrix::Box> box_of(const QObject* widget) const;
-    void run_exit_handler(caldrix::Box box);
     void commit_box(caldrix::Box box);
     void apply_preset(float power);
     // Enter in any edit box commits it; returns true when the key is swallowed.
-    bool Power_UIEditKeyPress(QLineEdit* sender, const QKeyEvent* key);
+    bool Power_UIEditKeyPress(caldrix::Box sender, const QKeyEvent* key);
     bool moves_focus_within_window(const QEvent* focus_out) const;
     bool move_within_radio_row(QRadioButton* from, int key);
     bool raise_context_popup(QObject* sender, QContextMenuEvent* event);
@@ -126,7 +127,7 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     bool activated_once_ = false;
     // The box that had the focus when the window went inactive.
     std::optional<caldrix::Box> box_left_inactive_;
-    std::unique_ptr<TAboutBox> AboutBox; // a window of its own, not a child of this one
+    std::unique_ptr<TAboutBox> AboutBox; // a dialog window of this one, gone before it
     std::unique_ptr<ChartOpener> chart_; // made on the first request
 
     // An edit menu request that waits for the window to be active again

@@ -51,7 +51,13 @@ bool ChartOpener::load() {
 void ChartOpener::show() {
     if (!chart_ && !load()) return;
     QWidget* window = chart_->widget();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (window->isMinimized()) {
+        // A minimised window whose state is restored is mapped again, which
+        // window managers take as a request to activate it. Hidden first,
+        // it is shown anew as a window that leaves the calculator active.
+        window->hide();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
     window->show();
     window->raise();
 }

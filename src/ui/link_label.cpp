@@ -56,11 +56,11 @@ void LinkLabel::wait_for_rest(QPoint pointer) {
     qApp->installEventFilter(this); // installed once however often it is called
 }
 
+// Leaving closes the hint at once, as a key does.
 void LinkLabel::leaveEvent(QEvent* event) {
     qApp->removeEventFilter(this);
+    cancel_hint();
     cancelled_at_.reset();
-    hint_timer_.stop();
-    QToolTip::hideText();
     QLabel::leaveEvent(event);
 }
 

@@ -46,6 +46,17 @@ Run start(const QStringList& arguments, const QStringList& environment = {}, int
     return run;
 }
 
+// Help or version that cannot be written: status 1 and one line.
+bool fails_to_write_to_a_full_disk(const QString& option) {
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(CALDRIX_PROGRAM), {option});
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return false;
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    return process.exitCode() == 1 && err.startsWith("caldrix: cannot write the output: ") &&
+           err.count('\n') == 1 && err.endsWith('\n');
+}
+
 } // namespace
 
 class TestProgramStart : public QObject {
@@ -67,7 +78,6 @@ void TestProgramStart::help_data() {
     QTest::addColumn<QString>("option");
     QTest::newRow("--help") << "--help";
     QTest::newRow("-h") << "-h";
-    QTest::newRow("--help-all") << "--help-all";
 }
 
 void TestProgramStart::help() {
@@ -77,18 +87,23 @@ void TestProgramStart::help() {
     QCOMPARE(run.how, QProcess::NormalExit);
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.startsWith("Usage: "), qPrintable(run.out));
-    QVERIFY(run.out.contains("--version"));
+    QVERIFY(run.out.contains("-h, --help"));
+    QVERIFY(run.out.contains("-V, --version"));
     QVERIFY(run.out.contains("--chart"));
+    // Qt's own options cannot be listed without a display: no promise of them.
+    QVERIFY(!run.out.contains("--help-all"));
     QCOMPARE(run.err, QString());
+    QVERIFY(fails_to_write_to_a_full_disk(option));
 }
 
 // The strings the About dialog shows, read from the program file.
 void TestProgramStart::version() {
-    for (const char* option : {"--version", "-v"}) {
+    for (const char* option : {"--version", "-V", "-v"}) {
         const Run run = start({option});
         QVERIFY(run.finished);
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QString("Caldrix 1.0.0.0\nCopyright 2026 The Caldrix developers\n"));
+        QVERIFY2(fails_to_write_to_a_full_disk(option), option);
     }
 }
 
@@ -97,6 +112,7 @@ void TestProgramStart::wrong_arguments_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("unknown long option") << QStringList{"--graph"} << "caldrix: Unknown option 'graph'.";
     QTest::newRow("unknown short option") << QStringList{"-x"} << "caldrix: Unknown option 'x'.";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << "caldrix: Unknown option 'help-all'.";
     QTest::newRow("file name") << QStringList{"values.txt"} << "caldrix: Unexpected argument 'values.txt'.";
     QTest::newRow("Qt option without its value")
         << QStringList{"-style"} << "caldrix: Missing value after '-style'.";

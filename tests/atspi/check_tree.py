@@ -5,11 +5,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Reads the running program through pyatspi, as a screen reader does, and
-checks what a user of one needs: every control's role and name, the links
-(a link role, not focusable, a default action that opens the data page),
-the About dialog (modal, its image named), the edit menu that follows it
-(a menu in the tree while open), and that a commit announces only the boxes
-whose text changed. Prints one line per check; exits 1 if any failed."""
+checks what a user of one needs: every control's role and name, a name on
+every container, the links (a link role, not focusable, a default action
+that opens the data page), the About dialog (modal, its image named), the
+edit menu that follows it (a menu in the tree while open), and that a commit
+announces only the boxes whose text changed. Prints one line per check;
+exits 1 if any failed."""
 
 import os
 import sys
@@ -26,6 +27,7 @@ BUTTONS = ["TOA = 1,361 W/m²", "TOA / 4 = 340.25 W/m²", "Compute"]
 QUANTITIES = ["power", "albedo", "temperature"]
 RADIOS = [f"Change {a}, compute {b}" for a in QUANTITIES for b in QUANTITIES]
 ROWS = [f"Change {a}" for a in QUANTITIES]
+MATRIX = "Change and compute"
 LINKS = ["Power from the sun at the Top of Atmosphere (TOA)", "= 1,361 W/m2 +/- 4.2 W/m2 (2 sigma)"]
 
 passed = 0
@@ -137,6 +139,9 @@ def main():
                   f'"{name}" is there with the role {found.getRoleName() if found else None}')
     for name in ROWS:
         check(name in by_name, f'the radio row "{name}" is named')
+    check(MATRIX in by_name, f'the frame of the radio rows is named "{MATRIX}"')
+    unnamed = [a.getRoleName() for a in descendants(window) if a.childCount > 0 and a.name.strip() == ""]
+    check(not unnamed, f"no unnamed container ({unnamed})")
 
     # The links: not Tab stops, and their default action opens the page.
     opened_log = os.environ["OPENED_LOG"]
@@ -207,14 +212,17 @@ def main():
                   f"the menu lists its items ({items})")
         key(ESCAPE)
 
+    # The box whose menu opened took the focus from the one before it.
+    pump(0.5)
+    power_focused = pyatspi.STATE_FOCUSED in states(power)
+    check(power_focused, "the box whose edit menu opened has the focus")
+
     # The same from the keyboard (the Menu key, Enter on OK): the menu comes
     # with its first item selected, as a menu opened from the keyboard does.
-    pump(0.5)
-    fahrenheit_focused = pyatspi.STATE_FOCUSED in states(fahrenheit)
     key(MENU)
     dialog = wait_for(lambda: next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG
                                     and pyatspi.STATE_SHOWING in states(w)), None))
-    if check(fahrenheit_focused and dialog is not None, "the Menu key in a box opens the About dialog"):
+    if check(power_focused and dialog is not None, "the Menu key in a box opens the About dialog"):
         wait_for(lambda: pyatspi.STATE_ACTIVE in states(dialog), 5)
         key(RETURN)
         menu = wait_for(lambda: next((a for a in descendants(app) if a.getRole() in (pyatspi.ROLE_MENU,

@@ -6,9 +6,15 @@
 // standard error and its exit status, for each kind of command line. Every
 // row runs the real program under the C.UTF-8 locale unless it names
 // another.
+#include "arguments.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 #include <locale.h>
+#include <sstream>
 
 namespace {
 
@@ -18,12 +24,20 @@ struct Run {
     int status = -1;
 };
 
-Run run(const QStringList& arguments, const QString& locale = "C.UTF-8") {
+// What run() takes for a standard output that is closed.
+const QString CLOSED = "(closed)";
+
+Run run(const QStringList& arguments, const QString& locale = "C.UTF-8", const QString& output_file = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", locale);
     process.setProcessEnvironment(environment);
-    process.start(CALDRIX_CLI, arguments);
+    if (output_file == CLOSED) {
+        process.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", CALDRIX_CLI} + arguments);
+    } else {
+        if (!output_file.isEmpty()) process.setStandardOutputFile(output_file);
+        process.start(CALDRIX_CLI, arguments);
+    }
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
     return {QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
@@ -32,6 +46,7 @@ Run run(const QStringList& arguments, const QString& locale = "C.UTF-8") {
 QStringList args(const char* line) { return QString(line).split(' ', Qt::SkipEmptyParts); }
 
 const QString CSV_HEADER = "power_w_m2,albedo_percent,kelvin,celsius,fahrenheit\n";
+const QString TSV_HEADER = "power_w_m2\talbedo_percent\tkelvin\tcelsius\tfahrenheit\n";
 const QString TEXT_HEADER = "  power W/m²      albedo %             K            °C            °F\n";
 
 bool has_locale(const char* name) {
@@ -51,11 +66,22 @@ class TestCliProgram : public QObject {
     // faults, the decimal point; with their notes and exit status.
     void output_data();
     void output();
-    // Refused command lines: one line naming the argument, status 2, no output.
+    // Refused command lines: one line naming the argument and pointing to
+    // --help, status 2, no output.
     void usage_error_data();
     void usage_error();
     void help_and_version();
-    void many_rows_with_empty_cells_are_counted();
+    // JSON Lines holds json's rows, one object per line.
+    void jsonl_rows_are_json_rows();
+    // The row limit is checked where the arguments are read: a table of
+    // exactly MAX_ROWS rows is accepted there, without writing it.
+    void row_limit_data();
+    void row_limit();
+    void rows_with_empty_cells_are_named_then_counted_data();
+    void rows_with_empty_cells_are_named_then_counted();
+    // Output that cannot be written: one line naming the cause, status 1.
+    void failed_write_data();
+    void failed_write();
 };
 
 void TestCliProgram::output_data() {
@@ -85,11 +111,16 @@ void TestCliProgram::output_data() {
     QTest::newRow("fahrenheit -40") << args("--fahrenheit -40 --albedo 30 --format csv") << c
                                     << CSV_HEADER + "238.73,30.00,233.00,-40.00,-40.00\n"
                                     << "" << 0;
+    QTest::newRow("negative numbers are values, not options")
+        << args("--celsius -1e1 --albedo -.5 --format csv") << c
+        << CSV_HEADER + "271.27,0.00,263.00,-10.00,14.00\n"
+        << "caldrix-cli: --albedo -.5: an albedo below 0 is stored as 0, as in the window\n"
+        << 0;
     QTest::newRow("celsius -15 as two arguments") << args("--celsius -15 --albedo 0 --format csv") << c
                                                   << CSV_HEADER + "251.22,0.00,258.00,-15.00,5.00\n"
                                                   << "" << 0;
-    QTest::newRow("text with blanks and exponent")
-        << QStringList{"--power", " 1.361e3 ", "--albedo", "+30."} << c
+    QTest::newRow("sign, point and exponent")
+        << QStringList{"--power", "1.361e3", "--albedo", "+30."} << c
         << TEXT_HEADER + "     1361.00         30.00        360.03         "
                          "87.03        188.66\n"
         << "" << 0;
@@ -118,6 +149,12 @@ void TestCliProgram::output_data() {
                              "\"celsius\": 15.00, \"fahrenheit\": 59.00}\n"
                              "]\n"
                           << fault_note << 1;
+    QTest::newRow("jsonl") << args("--albedo 30:100:70 --kelvin 288 --format jsonl") << c
+                           << "{\"power_w_m2\": 557.26, \"albedo_percent\": 30.00, \"kelvin\": 288.00, "
+                              "\"celsius\": 15.00, \"fahrenheit\": 59.00}\n"
+                              "{\"power_w_m2\": null, \"albedo_percent\": 100.00, \"kelvin\": 288.00, "
+                              "\"celsius\": 15.00, \"fahrenheit\": 59.00}\n"
+                           << fault_note << 1;
     QTest::newRow("markdown") << args("--albedo 30:100:70 --kelvin 288 --format markdown") << c
                               << "| power W/m² | albedo % | K | °C | °F |\n|---:|---:|---:|---:|---:|\n"
                                  "| 557.26 | 30.00 | 288.00 | 15.00 | 59.00 |\n"
@@ -151,6 +188,37 @@ void TestCliProgram::output_data() {
         << CSV_HEADER + "0.00,30.00,0.00,-273.00,-459.40\n"
         << "caldrix-cli: --power -10: a power below 0 is stored as 0, as in the window\n"
         << 0;
+    QTest::newRow("albedo above 100 stored as 100")
+        << args("--albedo 150 --power 1361 --format csv") << c
+        << CSV_HEADER + "1361.00,100.00,0.00,-273.00,-459.40\n"
+        << "caldrix-cli: --albedo 150: an albedo above 100 is stored as 100, as in the window\n"
+        << 0;
+    // The stored albedo is +0, not the -0 that a rule keeping the sign would give.
+    QTest::newRow("albedo below 0 stored as 0")
+        << args("--albedo -5 --power 1361 --full --format csv") << c
+        << CSV_HEADER + "1361.0,0.0,393.6124,120.6124,249.10231\n"
+        << "caldrix-cli: --albedo -5: an albedo below 0 is stored as 0, as in the window\n"
+        << 0;
+    // What the window stores without a word is noted: a temperature below
+    // 0 K (judged by the stored kelvin: -459.4 F stores 0 K), and a STEP
+    // finer than the floats can tell apart.
+    QTest::newRow("kelvin below 0 stored as it stands")
+        << args("--kelvin -300 --power 1361 --format csv") << c
+        << CSV_HEADER + "1361.00,66.25,-300.00,-573.00,-999.40\n"
+        << "caldrix-cli: --kelvin -300: a temperature below 0 K is stored as it stands, as in the window\n"
+        << 0;
+    QTest::newRow("fahrenheit -459.4 stores 0 K") << args("--fahrenheit -459.4 --power 1361 --format csv")
+                                                  << c << CSV_HEADER + "1361.00,100.00,0.00,-273.00,-459.40\n"
+                                                  << "" << 0;
+    QTest::newRow("step finer than the floats")
+        << args("--kelvin 1e7:1.0000001e7:0.5 --albedo 30 --format csv") << c
+        << CSV_HEADER + "8.0999997753030135E20,30.00,10000000.00,9999727.00,17999540.00\n"
+                        "8.0999997753030135E20,30.00,10000000.00,9999727.00,17999540.00\n"
+                        "8.10000329374022238E20,30.00,10000001.00,9999728.00,17999542.00\n"
+        << "caldrix-cli: --kelvin 1e7:1.0000001e7:0.5: the STEP is finer than the floats there can tell "
+           "apart, "
+           "so neighbouring rows can repeat the same value\n"
+        << 0;
     QTest::newRow("albedo range clamped at both ends")
         << args("--albedo -50:150:100 --power 1361 --format csv") << c
         << CSV_HEADER + "1361.00,0.00,393.61,120.61,249.10\n1361.00,50.00,330.99,57.99,136.38\n"
@@ -169,6 +237,8 @@ void TestCliProgram::output_data() {
     QTest::newRow("STOP a ten-millionth of a step short")
         << args("--power 0:0.99999995:0.5 --albedo 30 --format csv") << c << CSV_HEADER + p0 + p1 + p2 << ""
         << 0;
+    QTest::newRow("STOP a thousandth of a step short")
+        << args("--power 0:0.9996:0.5 --albedo 30 --format csv") << c << CSV_HEADER + p0 + p1 << "" << 0;
     QTest::newRow("STOP off a step") << args("--power 0:0.999:0.5 --albedo 30 --format csv") << c
                                      << CSV_HEADER + p0 + p1 << "" << 0;
     QTest::newRow("negative step counts down")
@@ -178,10 +248,12 @@ void TestCliProgram::output_data() {
     // (1 - 0) / 0.1 is a hair below 10 steps in long double; STOP still counts.
     QTest::newRow("STOP reached despite the step's rounding")
         << args("--power 0:1:0.1 --albedo 100 --format csv --full") << c
-        << CSV_HEADER + "0,100,0,-273,-459.4\n0.1,100,0,-273,-459.4\n0.2,100,0,-273,-459.4\n"
-                        "0.3,100,0,-273,-459.4\n0.4,100,0,-273,-459.4\n0.5,100,0,-273,-459.4\n"
-                        "0.6,100,0,-273,-459.4\n0.7,100,0,-273,-459.4\n0.8,100,0,-273,-459.4\n"
-                        "0.9,100,0,-273,-459.4\n1,100,0,-273,-459.4\n"
+        << CSV_HEADER + "0.0,100.0,0.0,-273.0,-459.4\n0.1,100.0,0.0,-273.0,-459.4\n"
+                        "0.2,100.0,0.0,-273.0,-459.4\n0.3,100.0,0.0,-273.0,-459.4\n"
+                        "0.4,100.0,0.0,-273.0,-459.4\n0.5,100.0,0.0,-273.0,-459.4\n"
+                        "0.6,100.0,0.0,-273.0,-459.4\n0.7,100.0,0.0,-273.0,-459.4\n"
+                        "0.8,100.0,0.0,-273.0,-459.4\n0.9,100.0,0.0,-273.0,-459.4\n"
+                        "1.0,100.0,0.0,-273.0,-459.4\n"
         << "" << 0;
     QTest::newRow("two ranges, the first outermost")
         << args("--albedo 0:50:50 --celsius 0:10:10 --format csv") << c
@@ -189,10 +261,23 @@ void TestCliProgram::output_data() {
                         "629.89,50.00,273.00,0.00,32.00\n727.38,50.00,283.00,10.00,50.00\n"
         << "" << 0;
 
-    // --full: the shortest text of each stored float.
+    // --full: the shortest text of each stored float, always in a float's
+    // form, so that a column's type never depends on its values.
     QTest::newRow("full") << args("--celsius 15 --albedo 30 --full --format csv") << c
-                          << CSV_HEADER + "557.2563,30,288,15,59\n"
+                          << CSV_HEADER + "557.2563,30.0,288.0,15.0,59.0\n"
                           << "" << 0;
+    QTest::newRow("full keeps an exponent")
+        << args("--power 1e30 --albedo 30 --full --format csv") << c
+        << CSV_HEADER + "1e+30,30.0,1874471168.0,1874470912.0,3374047744.0\n"
+        << "" << 0;
+    QTest::newRow("full keeps -0") << args("--power -0 --albedo 30 --full --format jsonl") << c
+                                   << "{\"power_w_m2\": -0.0, \"albedo_percent\": 30.0, \"kelvin\": 0.0, "
+                                      "\"celsius\": -273.0, \"fahrenheit\": -459.4}\n"
+                                   << "" << 0;
+    QTest::newRow("full with a decimal comma")
+        << args("--celsius 15 --albedo 30 --full --format tsv --decimal-point ,") << c
+        << TSV_HEADER + "557,2563\t30,0\t288,0\t15,0\t59,0\n"
+        << "" << 0;
 
     // The decimal point: the locale's in text and markdown, never in csv or
     // json; --decimal-point for text, tsv and markdown.
@@ -221,8 +306,9 @@ void TestCliProgram::output_data() {
         << "" << 0;
     QTest::newRow("comma locale, input still uses the point")
         << args("--power 1,361 --albedo 30") << de << ""
-        << "caldrix-cli: --power 1,361: \"1,361\" is not a "
-           "number\n"
+        << "caldrix-cli: --power 1,361: not a number: numbers use '.' for decimals and no digit grouping: "
+           "1361 "
+           "or 1.361 (see caldrix-cli --help)\n"
         << 2;
     QTest::newRow("decimal point for tsv")
         << args("--power 1361 --albedo 30 --format tsv --decimal-point ,") << c
@@ -230,15 +316,19 @@ void TestCliProgram::output_data() {
            "1361,00\t30,00\t360,03\t87,03\t188,66\n"
         << "" << 0;
     QTest::newRow("decimal point over the locale")
-        << args("--power 1361 --albedo 30 --decimal-point ·") << de
-        << TEXT_HEADER + "     1361·00         30·00        360·03      "
-                         "   87·03        188·66\n"
+        << args("--power 1361 --albedo 30 --decimal-point .") << de
+        << TEXT_HEADER + "     1361.00         30.00        360.03         87.03        188.66\n"
         << "" << 0;
-    QTest::newRow("decimal point | escaped in markdown")
-        << args("--power 1361 --albedo 30 --format markdown --decimal-point |") << c
-        << "| power W/m² | albedo % | K | °C | °F |\n|---:|---:|---:|---:|---:|\n"
-           "| 1361\\|00 | 30\\|00 | 360\\|03 | 87\\|03 | 188\\|66 |\n"
-        << "" << 0;
+    QTest::newRow("decimal point U+066B") << args("--power 1361 --albedo 30 --format tsv --decimal-point ٫")
+                                          << c << TSV_HEADER + "1361٫00\t30٫00\t360٫03\t87٫03\t188٫66\n"
+                                          << "" << 0;
+    // "." changes nothing where only "." is allowed, so a script may always pass it.
+    for (const char* format : {"csv", "json", "jsonl"}) {
+        const Run plain = run(args("--power 1361 --albedo 30 --format") << format);
+        QTest::addRow("decimal point . with %s", format)
+            << (args("--power 1361 --albedo 30 --decimal-point . --format") << format) << c << plain.out << ""
+            << 0;
+    }
 }
 
 void TestCliProgram::output() {
@@ -259,98 +349,154 @@ void TestCliProgram::output() {
 
 void TestCliProgram::usage_error_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("message");
     const QString give_two =
         ": give exactly two of --power, --albedo and one temperature (--kelvin, --celsius "
-        "or --fahrenheit); the third is computed\n";
+        "or --fahrenheit); the third is computed";
 
-    QTest::newRow("nothing") << QStringList{} << "caldrix-cli: no quantity given" + give_two;
-    QTest::newRow("one quantity") << args("--power 1") << "caldrix-cli: --power given" + give_two;
-    QTest::newRow("three quantities") << args("--power 1 --albedo 2 --kelvin 3")
-                                      << "caldrix-cli: --power, --albedo and --kelvin given" + give_two;
+    QTest::newRow("nothing") << QStringList{} << "no quantity given" + give_two;
+    QTest::newRow("one quantity") << args("--power 1") << "--power given" + give_two;
+    QTest::newRow("three quantities")
+        << args("--power 1 --albedo 2 --kelvin 3") << "--power, --albedo and --kelvin given" + give_two;
     QTest::newRow("two temperatures")
         << args("--kelvin 1 --fahrenheit 2")
-        << "caldrix-cli: --kelvin and --fahrenheit are both temperatures: give one "
-           "temperature at most\n";
-    QTest::newRow("a quantity twice") << args("--power 1 --power 2 --albedo 3")
-                                      << "caldrix-cli: --power: At Most 1 required but received 2\n";
-    QTest::newRow("a value missing") << args("--albedo 3 --power")
-                                     << "caldrix-cli: --power: 1 required NUMBER|START:STOP:STEP missing\n";
-    QTest::newRow("unknown option") << args("--power 1 --albedo 3 --watts 4")
-                                    << "caldrix-cli: The following arguments were not expected: 4 --watts\n";
+        << "--kelvin and --fahrenheit are both temperatures: give one temperature at most";
+
+    // The argument at fault is the one named, whatever follows it.
+    QTest::newRow("a quantity twice") << args("--power 1 --power 2 --albedo 3") << "--power given twice";
+    QTest::newRow("a flag twice") << args("--power 1 --albedo 3 --full --full") << "--full given twice";
+    QTest::newRow("a flag with a value")
+        << args("--power 1 --albedo 3 --full=yes") << "--full takes no value";
+    QTest::newRow("a value missing at the end") << args("--albedo 3 --power") << "--power needs a value";
+    QTest::newRow("a value missing before an option")
+        << args("--power --albedo 30") << "--power needs a value";
+    QTest::newRow("an empty value after =") << args("--power= --albedo 30") << "--power needs a value";
+    QTest::newRow("a value missing between options")
+        << args("--albedo 30 --power --kelvin 288") << "--power needs a value";
+    QTest::newRow("an option with its value instead of a value")
+        << args("--power --albedo=30") << "--power needs a value";
+    QTest::newRow("a long option instead of a value")
+        << args("--power --x --albedo 30") << "--power needs a value";
+    QTest::newRow("a short option instead of a value")
+        << args("--power -h --albedo 30") << "--power needs a value";
+    QTest::newRow("unknown option") << args("--power 1 --albedo 3 --watts 4") << "--watts: unknown option";
+    QTest::newRow("misspelt option") << args("--powr 5 --albedo 3")
+                                     << "--powr: unknown option; did you mean --power?";
+    QTest::newRow("misspelt option with =")
+        << args("--albedo 3 --kelvn=5") << "--kelvn: unknown option; did you mean --kelvin?";
+    QTest::newRow("abbreviated option")
+        << args("--albedo 3 --fahr 5") << "--fahr: unknown option; did you mean --fahrenheit?";
     QTest::newRow("extra argument") << args("--power 1 --albedo 3 five")
-                                    << "caldrix-cli: The following argument was not expected: five\n";
+                                    << "unexpected argument five: give each number after its option";
+    QTest::newRow("empty argument") << QStringList{""}
+                                    << "unexpected argument '': give each number after its option";
+    QTest::newRow("empty value") << QStringList{"--power", "", "--albedo", "3"} << "--power '': not a number";
 
-    QTest::newRow("not a number") << args("--power abc --albedo 3")
-                                  << "caldrix-cli: --power abc: \"abc\" is not a number\n";
-    QTest::newRow("comma as decimal point")
-        << args("--power 1,5 --albedo 3") << "caldrix-cli: --power 1,5: \"1,5\" is not a number\n";
-    QTest::newRow("infinity") << args("--power inf --albedo 3")
-                              << "caldrix-cli: --power inf: \"inf\" is not a number\n";
-    QTest::newRow("beyond the float range") << args("--albedo 3 --kelvin 1e39")
-                                            << "caldrix-cli: --kelvin 1e39: is beyond the float range (about "
-                                               "3.4E38)\n";
+    // Numbers: strict, whatever their length and exponent.
+    QTest::newRow("not a number") << args("--power abc --albedo 3") << "--power abc: not a number";
+    QTest::newRow("infinity") << args("--power inf --albedo 3") << "--power inf: not a number";
+    const QString hint_comma =
+        ": not a number: numbers use '.' for decimals and no digit grouping: 1361 or 1.361";
+    QTest::newRow("comma as decimal point") << args("--power 1,5 --albedo 3") << "--power 1,5" + hint_comma;
+    QTest::newRow("digit grouping") << args("--power 1,361 --albedo 3") << "--power 1,361" + hint_comma;
+    QTest::newRow("Unicode minus") << args("--celsius −15 --albedo 3")
+                                   << "--celsius −15: not a number: type '-' for a minus sign";
+    for (const char* text :
+         {"1.361e", "1.361e+", "1.361E-", "-15e", ".", "-.", "+.", "1..5", "1e5.5", "0x10"}) {
+        QTest::addRow("not a number: %s", text) << QStringList{"--celsius", text, "--albedo", "3"}
+                                                << QString("--celsius %1: not a number").arg(text);
+    }
+    for (const char* text : {" 5", "5 ", " . "}) {
+        QTest::addRow("blanks: '%s'", text)
+            << QStringList{"--power", text, "--albedo", "3"}
+            << QString("--power '%1': not a number: no blanks around a number").arg(text);
+    }
+    QTest::newRow("a line break, escaped")
+        << QStringList{"--power", "1\n2", "--albedo", "3"} << "--power 1\\n2: not a number";
+    QTest::newRow("beyond the float range")
+        << args("--albedo 3 --kelvin 1e39") << "--kelvin 1e39: beyond the float range (about 3.4E38)";
+    QTest::newRow("beyond the long double range")
+        << args("--albedo 3 --kelvin -1e4999") << "--kelvin -1e4999: beyond the float range (about 3.4E38)";
+    const QString below =
+        ": below the float range: a nonzero number under about 1.4E-45 would be stored as 0";
+    for (const char* text : {"1e-50", "1e-4999", "1e-5000", "-0.1e-5000", "1e-46"}) {
+        QTest::addRow("below the float range: %s", text)
+            << QStringList{"--power", text, "--albedo", "3"} << QString("--power ") + text + below;
+    }
+    const QString long_stop = "0:" + QString(131000, '1') + ":1";
+    QTest::newRow("a STOP of 131000 digits, shown cut")
+        << QStringList{"--power", long_stop, "--albedo", "3"}
+        << "--power 0:" + QString(38, '1') + "… (131004 characters): STOP " + QString(40, '1') +
+               "… (131000 characters) is beyond the float range (about 3.4E38)";
+
+    // START and STOP fit a float; the last value, a little past STOP, does not.
     QTest::newRow("range beyond the float range")
-        << args("--albedo 3 --power 3e38:4e38:1e38")
-        << "caldrix-cli: --power 3e38:4e38:1e38: the range goes beyond "
-           "the float range (about 3.4E38)\n";
-
-    QTest::newRow("range of two numbers") << args("--power 0:10 --albedo 3")
-                                          << "caldrix-cli: --power 0:10: a range is START:STOP:STEP, three "
-                                             "numbers\n";
-    QTest::newRow("range of four numbers")
-        << args("--power 0:10:1:2 --albedo 3")
-        << "caldrix-cli: --power 0:10:1:2: a range is START:STOP:STEP, three "
-           "numbers\n";
+        << args("--albedo 3 --power 1.40282406e38:3.40282356e38:1e38")
+        << "--power 1.40282406e38:3.40282356e38:1e38: the range goes beyond the float range (about 3.4E38)";
+    QTest::newRow("range beyond the float range at its start")
+        << args("--albedo 3 --power 4e38:0:-1e38")
+        << "--power 4e38:0:-1e38: START 4e38 is beyond the float range (about 3.4E38)";
+    QTest::newRow("range of two numbers")
+        << args("--power 0:10 --albedo 3") << "--power 0:10: a range is START:STOP:STEP, three numbers";
+    QTest::newRow("range of four numbers") << args("--power 0:10:1:2 --albedo 3")
+                                           << "--power 0:10:1:2: a range is START:STOP:STEP, three numbers";
     QTest::newRow("range STOP not a number")
-        << args("--power 0:x:1 --albedo 3") << "caldrix-cli: --power 0:x:1: STOP \"x\" is not a number\n";
+        << args("--power 0:x:1 --albedo 3") << "--power 0:x:1: STOP x is not a number";
+    QTest::newRow("range START below the float range")
+        << args("--power 1e-50:1:1 --albedo 3") << "--power 1e-50:1:1: START 1e-50 is" + below.mid(1);
     QTest::newRow("zero step") << args("--power 0:10:0 --albedo 3")
-                               << "caldrix-cli: --power 0:10:0: the range's STEP is zero\n";
+                               << "--power 0:10:0: the range's STEP is zero";
     QTest::newRow("negative step counting up")
         << args("--power 0:10:-1 --albedo 3")
-        << "caldrix-cli: --power 0:10:-1: the range's STEP is negative but "
-           "STOP is above START\n";
+        << "--power 0:10:-1: the range's STEP is negative but STOP is above START";
     QTest::newRow("positive step counting down")
         << args("--power 10:0:1 --albedo 3")
-        << "caldrix-cli: --power 10:0:1: the range's STEP is positive but "
-           "STOP is below START\n";
-    QTest::newRow("one range too long")
-        << args("--power 1:100000001:1 --albedo 3")
-        << "caldrix-cli: --power 1:100000001:1: the range has more than 100000000 "
-           "values\n";
+        << "--power 10:0:1: the range's STEP is positive but STOP is below START";
+    QTest::newRow("one range too long") << args("--power 1:100000001:1 --albedo 3")
+                                        << "--power 1:100000001:1: the range has more than 100000000 values";
     QTest::newRow("two ranges too long")
         << args("--power 1:10001:1 --albedo 1:10000:1")
-        << "caldrix-cli: --power 1:10001:1 and --albedo 1:10000:1 give 10001 x "
-           "10000 rows, more than 100000000\n";
+        << "--power 1:10001:1 and --albedo 1:10000:1 give 10001 x 10000 rows, more than 100000000";
 
-    QTest::newRow("unknown format")
-        << args("--power 1 --albedo 3 --format xml")
-        << "caldrix-cli: --format xml: not one of text, csv, tsv, json, markdown\n";
-    QTest::newRow("decimal point with csv")
-        << args("--power 1 --albedo 3 --format csv --decimal-point ,")
-        << "caldrix-cli: --decimal-point cannot be used with --format csv, "
-           "whose numbers always use \".\"\n";
-    QTest::newRow("decimal point with json")
-        << args("--power 1 --albedo 3 --format json --decimal-point ,")
-        << "caldrix-cli: --decimal-point cannot be used with --format json, "
-           "whose numbers always use \".\"\n";
+    QTest::newRow("unknown format") << args("--power 1 --albedo 3 --format xml")
+                                    << "--format xml: not one of text, csv, tsv, json, jsonl, markdown";
+    for (const char* format : {"csv", "json", "jsonl"}) {
+        QTest::addRow("decimal point , with %s", format)
+            << (args("--power 1 --albedo 3 --decimal-point , --format") << format)
+            << QString("--decimal-point ,: --format %1 always uses '.'").arg(format);
+    }
     const QString bad_point =
-        "\": give one character that is not a digit, a sign, e, E, a blank or a control "
-        "character\n";
-    QTest::newRow("decimal point of two characters")
-        << args("--power 1 --albedo 3 --decimal-point ,,") << "caldrix-cli: --decimal-point \",," + bad_point;
-    QTest::newRow("decimal point a digit")
-        << args("--power 1 --albedo 3 --decimal-point 7") << "caldrix-cli: --decimal-point \"7" + bad_point;
-    QTest::newRow("decimal point a tab")
-        << QStringList{"--power", "1", "--albedo", "3", "--decimal-point", "\t"}
-        << "caldrix-cli: --decimal-point \"\t" + bad_point;
+        ": give one visible ASCII character other than a digit, +, -, e, E and the format's "
+        "field separator, or U+066B";
+    const QList<std::pair<QString, QStringList>> bad_points{
+        {",,", {}},
+        {"7", {}},
+        {"E", {}},
+        {"e", {}},
+        {"+", {}},
+        {"\t", {}},
+        {" ", {}},
+        {"\u00A0", {}},
+        {"\u200B", {}},
+        {"·", {}},
+        {"|", {"--format", "markdown"}},
+    };
+    for (const auto& [point, more] : bad_points) {
+        QTest::addRow("decimal point %s", qPrintable(point))
+            << (args("--power 1 --albedo 3 --decimal-point") << point << more)
+            << "--decimal-point " +
+                   (point == "\t"  ? QString("\\t")
+                    : point == " " ? QString("' '")
+                                   : point) +
+                   bad_point;
+    }
 }
 
 void TestCliProgram::usage_error() {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, err);
+    QFETCH(QString, message);
     const Run result = run(arguments);
-    QCOMPARE(result.err, err);
+    QCOMPARE(result.err, "caldrix-cli: " + message + " (see caldrix-cli --help)\n");
     QCOMPARE(result.out, QString());
     QCOMPARE(result.status, 2);
 }
@@ -358,35 +504,119 @@ void TestCliProgram::usage_error() {
 void TestCliProgram::help_and_version() {
     const Run help = run({"--help"});
     QCOMPARE(help.status, 0);
-    for (const char* option : {"--power", "--albedo", "--kelvin", "--celsius", "--fahrenheit", "--format",
-                               "--full", "--decimal-point", "--version"}) {
-        QVERIFY2(help.out.contains(option), option);
+    QCOMPARE(help.err, QString());
+    QVERIFY(help.out.startsWith("Usage: caldrix-cli --power X --albedo X [OPTIONS]\n"
+                                "       caldrix-cli --power X TEMPERATURE [OPTIONS]\n"
+                                "       caldrix-cli --albedo X TEMPERATURE [OPTIONS]\n"));
+    QVERIFY(help.out.contains("Either may be a range"));
+    QVERIFY(help.out.contains("jsonl"));
+    // Every option's line starts its description in the same column.
+    qsizetype column = -1;
+    for (const char* option :
+         {"-h,--help", "-V,--version", "--power X", "--albedo X", "--kelvin X", "--celsius X",
+          "--fahrenheit X", "--format NAME", "--full", "--decimal-point C"}) {
+        const QString head = QString("\n  ") + option + "   ";
+        const qsizetype at = help.out.indexOf(head);
+        QVERIFY2(at >= 0, option);
+        qsizetype description = at + head.size();
+        while (help.out[description] == ' ') ++description;
+        if (column < 0) column = description - at;
+        QCOMPARE(description - at, column);
     }
-    const Run version = run({"--version"});
-    QCOMPARE(version.status, 0);
-    QCOMPARE(version.out, QString("caldrix-cli " CALDRIX_VERSION "\n"));
+    QCOMPARE(run({"-h"}).out, help.out);
+    for (const char* flag : {"--version", "-V"}) {
+        const Run version = run({flag});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QString("caldrix-cli " CALDRIX_VERSION "\n"));
+    }
 }
 
-// A long sweep in which every row faults: all rows are still written, in
-// order, the first rows are named and the rest counted.
-void TestCliProgram::many_rows_with_empty_cells_are_counted() {
-    const Run result = run(args("--albedo 100 --kelvin 1:20000:1 --format csv"));
+void TestCliProgram::jsonl_rows_are_json_rows() {
+    const QStringList arguments = args("--albedo 0:100:50 --kelvin 0:300:150 --full");
+    const Run json = run(arguments + args("--format json"));
+    const Run jsonl = run(arguments + args("--format jsonl"));
+    QCOMPARE(jsonl.status, json.status);
+    QCOMPARE(jsonl.err, json.err);
+    const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QCOMPARE(rows.size(), 9);
+    const QStringList lines = jsonl.out.split('\n');
+    QCOMPARE(lines.size(), rows.size() + 1); // every line ends with a newline
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QJsonParseError error{};
+        const QJsonDocument line = QJsonDocument::fromJson(lines[i].toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(line.object(), rows[i].toObject());
+    }
+}
+
+void TestCliProgram::row_limit_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("one range of 1e8 values") << args("--power 1:100000000:1 --albedo 3");
+    QTest::newRow("two ranges of 1e4 values") << args("--power 1:10000:1 --albedo 1:10000:1");
+}
+
+void TestCliProgram::row_limit() {
+    QFETCH(QStringList, arguments);
+    std::vector<std::string> texts{"caldrix-cli"};
+    for (const QString& argument : arguments) texts.push_back(argument.toStdString());
+    std::vector<const char*> argv;
+    for (const std::string& text : texts) argv.push_back(text.c_str());
+    std::ostringstream out;
+    const auto request = caldrix::cli::parse_arguments(static_cast<int>(argv.size()), argv.data(), out, {});
+    QVERIFY(request.has_value());
+    QCOMPARE(request->inputs[0].sweep.count * request->inputs[1].sweep.count, caldrix::cli::MAX_ROWS);
+}
+
+// A sweep in which every row faults: all rows are still written, in order,
+// the first 20 rows are named and, beyond them, all are counted.
+void TestCliProgram::rows_with_empty_cells_are_named_then_counted_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("20 rows") << 20;
+    QTest::newRow("21 rows") << 21;
+    QTest::newRow("20000 rows") << 20000;
+}
+
+void TestCliProgram::rows_with_empty_cells_are_named_then_counted() {
+    QFETCH(int, rows);
+    const Run result = run(args("--albedo 100 --format csv --kelvin") << QString("1:%1:1").arg(rows));
     QCOMPARE(result.status, 1);
     const QStringList lines = result.out.split('\n');
-    QCOMPARE(lines.size(), 1 + 20000 + 1); // header, rows, the empty text after the last newline
-    for (int k = 1; k <= 20000; ++k) {
+    QCOMPARE(lines.size(), 1 + rows + 1); // header, rows, the empty text after the last newline
+    for (int k = 1; k <= rows; ++k) {
         const QStringList cells = lines[k].split(',');
         if (cells.size() != 5 || !cells[0].isEmpty() || cells[2] != QString::number(k) + ".00") {
             QFAIL(qPrintable(QString("row %1 is \"%2\"").arg(k).arg(lines[k])));
         }
     }
     const QStringList notes = result.err.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(notes.size(), 21);
+    QCOMPARE(notes.size(), rows > 20 ? 21 : 20);
     QCOMPARE(notes[0],
              "caldrix-cli: row 1 (albedo 100.00, kelvin 1.00): power cannot be computed, its cell is "
              "left empty");
     QCOMPARE(notes[19].left(30), "caldrix-cli: row 20 (albedo 10");
-    QCOMPARE(notes[20], "caldrix-cli: 20000 rows in all have empty cells");
+    if (rows > 20) QCOMPARE(notes[20], QString("caldrix-cli: %1 rows in all have empty cells").arg(rows));
+}
+
+void TestCliProgram::failed_write_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("output");
+    const QString full = "caldrix-cli: cannot write the output: No space left on device\n";
+    const QString closed = "caldrix-cli: cannot write the output: Bad file descriptor\n";
+    QTest::newRow("a table, full") << args("--power 1361 --albedo 30") << full << "/dev/full";
+    QTest::newRow("a table, closed") << args("--power 1361 --albedo 30") << closed << CLOSED;
+    QTest::newRow("help, full") << args("--help") << full << "/dev/full";
+    QTest::newRow("help, closed") << args("--help") << closed << CLOSED;
+    QTest::newRow("version, full") << args("--version") << full << "/dev/full";
+}
+
+void TestCliProgram::failed_write() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    QFETCH(QString, output);
+    const Run result = run(arguments, "C.UTF-8", output);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliProgram)

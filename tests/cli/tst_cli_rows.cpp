@@ -156,6 +156,7 @@ class TestCliRows : public QObject {
     void rows_agree_with_the_window();
     void two_decimals_is_format_number_data();
     void two_decimals_is_format_number();
+    void full_texts_read_back();
 };
 
 void TestCliRows::rows_agree_with_the_window() {
@@ -176,7 +177,7 @@ void TestCliRows::rows_agree_with_the_window() {
                              parse_sweep(texts[i])};
             }
         } catch (const UsageError&) {
-            ++refused; // beyond the float range: the program refuses it
+            ++refused; // not a number by the strict rule, or beyond the float range
             continue;
         }
         const Table table(inputs);
@@ -250,6 +251,29 @@ void TestCliRows::two_decimals_is_format_number() {
                                  .arg(static_cast<double>(value), 0, 'g', 9)
                                  .arg(std::bit_cast<std::uint32_t>(value), 8, 16, QChar('0'))
                                  .arg(QString::fromStdString(fast), QString::fromStdString(rule))));
+        }
+    }
+}
+
+// --full's texts: always a float's form, and each reads back to the float
+// it was written from, bit for bit (-0 included).
+void TestCliRows::full_texts_read_back() {
+    std::vector<float> values{0.0F, -0.0F, 30.0F, -273.0F, 1e30F, 1e-45F, 16777216.0F, 3.4028235e38F};
+    std::mt19937 random(20261215);
+    for (int k = 0; k < 200000; ++k) {
+        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(value)) values.push_back(value);
+        values.push_back(static_cast<float>(static_cast<int>(random() % 20001) - 10000)); // whole numbers
+    }
+    for (const float value : values) {
+        const std::string text = shortest_text(value, DecimalSeparator());
+        float read = NAN;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
+        if (text.find_first_of(".e") == std::string::npos || result.ptr != text.data() + text.size() ||
+            std::bit_cast<std::uint32_t>(read) != std::bit_cast<std::uint32_t>(value)) {
+            QFAIL(qPrintable(QString("bits %1: \"%2\"")
+                                 .arg(std::bit_cast<std::uint32_t>(value), 8, 16, QChar('0'))
+                                 .arg(QString::fromStdString(text))));
         }
     }
 }

@@ -64,15 +64,14 @@ void TestEnergyModel::outcome_data() {
         "kelvin 300", none, [](M& m) { return m.set_from_kelvin(300); }, false, all_scales);
     // Kelvin and Celsius are stored; Fahrenheit overflows.
     row(
-        "kelvin 3e38", none, [](M& m) { return m.set_from_kelvin(3e38L); }, true,
+        "kelvin 3e38", none, [](M& m) { return m.set_from_kelvin(3e38); }, true,
         bits({Q::Temp_K, Q::Temp_C}));
     row(
-        "celsius 1e39 beyond float", none, [](M& m) { return m.set_from_celsius(1e39L); }, true, 0);
+        "celsius 1e39 beyond float", none, [](M& m) { return m.set_from_celsius(1e39); }, true, 0);
     row(
         "fahrenheit -40", none, [](M& m) { return m.set_from_fahrenheit(-40); }, false, all_scales);
     row(
-        "store power 1e39 beyond float", none, [](M& m) { return store_number(m, Q::Power, 1e39L); }, true,
-        0);
+        "store power 1e39 beyond float", none, [](M& m) { return store_number(m, Q::Power, 1e39); }, true, 0);
     row(
         "store albedo 150 clamped", none, [](M& m) { return store_number(m, Q::Albedo, 150); }, false,
         bits({Q::Albedo}));
@@ -92,6 +91,17 @@ void TestEnergyModel::outcome_data() {
     row(
         "albedo at power 0 divides by zero", [](M& m) { return m.set_power(0); },
         [](M& m) { return m.Compute_Albedo(); }, true, 0);
+    // solve() runs the solver of the quantity asked for; every temperature
+    // scale asks for the temperature.
+    row(
+        "solve power", none, [](M& m) { return m.solve(Q::Power); }, false, bits({Q::Power}));
+    row(
+        "solve albedo", none, [](M& m) { return m.solve(Q::Albedo); }, false, bits({Q::Albedo}));
+    row(
+        "solve celsius", none, [](M& m) { return m.solve(Q::Temp_C); }, false, all_scales);
+    row(
+        "solve fahrenheit at power 1e32 overflows", [](M& m) { return m.set_power(1e32F); },
+        [](M& m) { return m.solve(Q::Temp_F); }, true, 0);
     // 0 / 0 is an invalid operation: the old albedo stays, never a NaN.
     row(
         "albedo at power 0 and kelvin 0",

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The two number text rules: float to box text and box text to long double.
+// The two number text rules: float to box text and box text to an extended
+// number.
+#include "long_double_bits.h"
 #include "number_text.h"
 
 #include <QTest>
@@ -21,9 +23,6 @@ Q_DECLARE_METATYPE(long double)
 namespace {
 
 float from_bits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
-
-// The 80 bits of an x87 long double; the rest of its 16 bytes is padding.
-bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 } // namespace
 
@@ -175,10 +174,18 @@ void TestNumberText::parses() {
     QFETCH(QString, text);
     QFETCH(QString, separator);
     QFETCH(long double, expected);
+#ifdef CALDRIX_LONG_DOUBLE_IS_X87
     const auto value =
         parse_number(text.toStdString(), DecimalSeparator::from_locale_text(separator.toStdString()));
     QVERIFY(value.has_value());
-    QVERIFY2(same_bits(*value, expected), qPrintable(QString::asprintf("got %La", *value)));
+    QVERIFY2(test::same_bits(*value, expected),
+             qPrintable(QString::asprintf("got %La", test::to_long_double(*value))));
+#else
+    Q_UNUSED(text);
+    Q_UNUSED(separator);
+    Q_UNUSED(expected);
+    QSKIP("the expected values are long doubles, which are x87 extended numbers only on x86-64");
+#endif
 }
 
 void TestNumberText::rejects_data() {
@@ -245,13 +252,13 @@ void TestNumberText::rejects() {
     QFETCH(QString, separator);
     const auto value =
         parse_number(text.toStdString(), DecimalSeparator::from_locale_text(separator.toStdString()));
-    QVERIFY2(!value.has_value(), qPrintable(QString::number(double(value.value_or(0)))));
+    QVERIFY2(!value.has_value(), qPrintable(QString::number(double(static_cast<float>(value.value_or(0))))));
 }
 
 void TestNumberText::parses_negative_zero() {
     for (const char* text : {"-.", "-0", "-0.0e5"}) {
         const auto value = parse_number(text, DecimalSeparator());
-        QVERIFY2(value && *value == 0 && std::signbit(*value), text);
+        QVERIFY2(value && value->is_zero() && value->is_negative(), text);
     }
 }
 

@@ -9,10 +9,14 @@
 // must give the same long double bit for bit, and a value beyond the long
 // double range must be rejected.
 //
-// The random rows check the reading of the syntax, not the rounding: the
-// code itself hands its normalised text to strtold_l, so both sides share
-// it. The halfway rows are the independent check of the rounding: their
-// expected values are built here from exact integer arithmetic.
+// parse_number does its own decimal reading, so the random rows check both
+// the reading of the syntax and the rounding against glibc's. The halfway
+// rows are the hardest cases of the rounding, with expected values built
+// here from exact integer arithmetic as well.
+//
+// glibc's strtold gives x87 extended numbers only on x86-64: elsewhere the
+// test is skipped.
+#include "long_double_bits.h"
 #include "number_text.h"
 
 #include <QTest>
@@ -30,12 +34,13 @@
 
 using namespace caldrix;
 
+#ifdef CALDRIX_LONG_DOUBLE_IS_X87
+using caldrix::test::same_bits;
+using caldrix::test::to_long_double;
+
 namespace {
 
 __extension__ using UInt128 = unsigned __int128;
-
-// The 80 bits of an x87 long double; the rest of its 16 bytes is padding.
-bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 long double c_strtold(const std::string& plain) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -179,7 +184,7 @@ QString mismatch(const NumberText& number, const DecimalSeparator& separator) {
         if (value) return QString::asprintf("[%s] is beyond long double but read", number.text.c_str());
     } else if (!value || !same_bits(*value, expected)) {
         return QString::asprintf("[%s] read as %s, strtold gives %s for [%s]", number.text.c_str(),
-                                 hex(value.value_or(NAN)).c_str(), hex(expected).c_str(),
+                                 hex(value ? to_long_double(*value) : NAN).c_str(), hex(expected).c_str(),
                                  number.plain.c_str());
     }
     return {};
@@ -195,16 +200,28 @@ void add_separator_rows() {
 }
 
 } // namespace
+#endif
 
 class TestParseAgainstStrtold : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
+#ifdef CALDRIX_LONG_DOUBLE_IS_X87
     void random_texts_data();
     void random_texts();
     void halfway_texts_data();
     void halfway_texts();
+#endif
 };
+
+void TestParseAgainstStrtold::initTestCase() {
+#ifndef CALDRIX_LONG_DOUBLE_IS_X87
+    QSKIP("glibc's strtold gives x87 extended numbers only on x86-64");
+#endif
+}
+
+#ifdef CALDRIX_LONG_DOUBLE_IS_X87
 
 void TestParseAgainstStrtold::random_texts_data() { add_separator_rows(); }
 
@@ -260,8 +277,9 @@ void TestParseAgainstStrtold::halfway_texts() {
             const NumberText text = maker.write(moved, true, exponent, negative);
             const QString error = mismatch(text, sep);
             if (!error.isEmpty()) QFAIL(qPrintable(error));
-            const long double value = parse_number(text.text, sep).value_or(NAN);
-            if (!same_bits(value, negative ? -nearest : nearest)) {
+            const std::optional<Extended> read = parse_number(text.text, sep);
+            const long double value = read ? to_long_double(*read) : NAN;
+            if (!read || !same_bits(*read, negative ? -nearest : nearest)) {
                 QFAIL(qPrintable(QString::asprintf("[%s] read as %s, not %s", text.text.c_str(),
                                                    hex(value).c_str(),
                                                    hex(negative ? -nearest : nearest).c_str())));
@@ -269,6 +287,8 @@ void TestParseAgainstStrtold::halfway_texts() {
         }
     }
 }
+
+#endif
 
 QTEST_GUILESS_MAIN(TestParseAgainstStrtold)
 #include "tst_parse_against_strtold.moc"

@@ -46,17 +46,35 @@ void TestSingleSolve::rows_data() {
         << GivenNumber{Q::Power, 0} << GivenNumber{Q::Temp_F, 59}
         << QStringList{"288.00", "15.00", "59.00", "-", "0.00"} << true;
     QTest::newRow("power 1e32 overflows the temperature")
-        << GivenNumber{Q::Power, 1e32L} << GivenNumber{Q::Albedo, 30}
+        << GivenNumber{Q::Power, 1e32} << GivenNumber{Q::Albedo, 30}
         << QStringList{"-", "-", "-", "30.00", "1.00000003318135351E32"} << true;
     // Kelvin and Celsius are stored, Fahrenheit overflows, so does the power.
     QTest::newRow("kelvin 3e38, partly stored")
-        << GivenNumber{Q::Temp_K, 3e38L} << GivenNumber{Q::Albedo, 30}
+        << GivenNumber{Q::Temp_K, 3e38} << GivenNumber{Q::Albedo, 30}
         << QStringList{"3.00000000549775576E38", "3.00000000549775576E38", "-", "30.00", "-"} << true;
-    // Nothing of the temperature is stored, so the albedo is not solved from
-    // a kelvin that was never given (it would come out as 100).
+    // A number beyond the float range stores nothing, and the solver that
+    // would read it does not run, whichever of the two inputs it is; the
+    // row still counts as faulted when the later steps go well. Nothing of
+    // the temperature is stored, so the albedo is not solved from a kelvin
+    // that was never given (it would come out as 100).
     QTest::newRow("fahrenheit beyond the float range")
-        << GivenNumber{Q::Temp_F, 1e39L} << GivenNumber{Q::Power, 1361}
+        << GivenNumber{Q::Temp_F, 1e39} << GivenNumber{Q::Power, 1361}
         << QStringList{"-", "-", "-", "-", "1361.00"} << true;
+    QTest::newRow("kelvin, then power beyond the float range")
+        << GivenNumber{Q::Temp_K, 288} << GivenNumber{Q::Power, 1e39}
+        << QStringList{"288.00", "15.00", "59.00", "-", "-"} << true;
+    QTest::newRow("power beyond the float range, then albedo")
+        << GivenNumber{Q::Power, 1e39} << GivenNumber{Q::Albedo, 30}
+        << QStringList{"-", "-", "-", "30.00", "-"} << true;
+    QTest::newRow("power, then albedo beyond the float range")
+        << GivenNumber{Q::Power, 1361} << GivenNumber{Q::Albedo, -1e39}
+        << QStringList{"-", "-", "-", "-", "1361.00"} << true;
+    QTest::newRow("kelvin beyond the float range, then albedo")
+        << GivenNumber{Q::Temp_K, 1e39} << GivenNumber{Q::Albedo, 30}
+        << QStringList{"-", "-", "-", "30.00", "-"} << true;
+    QTest::newRow("albedo, then celsius beyond the float range")
+        << GivenNumber{Q::Albedo, 30} << GivenNumber{Q::Temp_C, -1e39}
+        << QStringList{"-", "-", "-", "30.00", "-"} << true;
 }
 
 void TestSingleSolve::rows() {

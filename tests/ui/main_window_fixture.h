@@ -8,13 +8,41 @@
 
 #include "Caldrix_frm.h"
 
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 #include <vector>
 
 namespace caldrix::testing {
+
+// The five edit boxes: kelvin, Celsius, Fahrenheit, albedo, power.
+inline constexpr const char* BOX_NAMES[] = {"Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit",
+                                            "Albedo_UIEdit", "Power_UIEdit"};
+
+// Stands in for the desktop's browser while it exists: the web addresses
+// the program opens are noted here instead.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    UrlCatcher() {
+        for (const char* scheme : SCHEMES) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : SCHEMES) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QList<QUrl> opened;
+
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+
+  private:
+    static constexpr const char* SCHEMES[] = {"http", "https"};
+};
 
 class MainWindowFixture {
   public:
@@ -48,9 +76,7 @@ class MainWindowFixture {
     // Kelvin, Celsius, Fahrenheit, albedo, power.
     QStringList shown() const {
         QStringList texts;
-        for (const char* name :
-             {"Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit", "Albedo_UIEdit", "Power_UIEdit"})
-            texts << edit(name)->text();
+        for (const char* name : BOX_NAMES) texts << edit(name)->text();
         return texts;
     }
 

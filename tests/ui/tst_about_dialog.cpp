@@ -11,6 +11,7 @@
 #include "AboutBox_Form.h"
 #include "main_window_fixture.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QLabel>
@@ -88,6 +89,7 @@ class DialogWatcher : public QObject {
     bool was_active = false;
     QStringList shown;
     QRect geometry; // with the frame
+    const QWindow* transient_parent = nullptr;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -104,6 +106,7 @@ class DialogWatcher : public QObject {
         was_modal = QApplication::activeModalWidget() == dialog_ && dialog_->isModal();
         shown = texts(dialog_);
         geometry = dialog_->frameGeometry();
+        transient_parent = dialog_->windowHandle()->transientParent();
         while_shown();
         close();
         QTimer::singleShot(3000, dialog_, [dialog = dialog_] {
@@ -156,6 +159,7 @@ class TestAboutDialog : public QObject {
     void second_showing_keeps_texts_and_place();
     void request_commits_nothing_data();
     void request_commits_nothing();
+    void edit_menu_of_another_box_takes_the_focus();
     void main_window_is_blocked_while_shown();
     void closing_data();
     void closing();
@@ -175,6 +179,7 @@ void TestAboutDialog::made_hidden_with_the_window() {
     QCOMPARE(dialog->size(), QSize(298, 213));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     const Qt::WindowFlags flags = dialog->windowFlags();
+    QCOMPARE(dialog->windowType(), Qt::Dialog);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(QFontInfo(label(dialog, "Comments")->font()).pixelSize(), 11);
@@ -218,6 +223,9 @@ void TestAboutDialog::request_opens_the_dialog_once() {
     QCOMPARE(watcher.showings, 1);
     QVERIFY(watcher.was_modal);
     QCOMPARE(watcher.shown, kTexts);
+    // A dialog of the main window, never of the toolkit's hidden one: the
+    // window manager keeps it above the calculator and brings it back.
+    QCOMPARE(watcher.transient_parent, f.window->windowHandle());
     QCOMPARE(f.window->about_box()->result(), int(QDialog::Accepted));
     QCOMPARE(edit_menu_appeared(edit_menu), edit_menu);
 }
@@ -278,21 +286,32 @@ void TestAboutDialog::request_commits_nothing_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("keyboard");
     QTest::addColumn<bool>("edit_menu");
-    QTest::newRow("right click on a label") << "Label11" << false << false;
-    QTest::newRow("right click on a push button") << "Dummy_Compute_UIButton" << false << false;
-    QTest::newRow("right click on a radio button") << "Compute_TA_UIRadioButton" << false << false;
-    QTest::newRow("right click on the box") << "Temp_C_UIEdit" << false << true;
-    QTest::newRow("right click on another box") << "Albedo_UIEdit" << false << true;
-    QTest::newRow("menu key in the box") << "Temp_C_UIEdit" << true << true;
+    QTest::addColumn<QString>("focus"); // afterwards
+    QTest::addColumn<QStringList>("shown");
+    const QStringList typed{"288.00", "20", "59.00", "30.00", "557.26"};
+    const QStringList committed{"293.00", "20.00", "68.00", "30.00", "596.97"};
+    QTest::newRow("right click on a label") << "Label11" << false << false << "Temp_C_UIEdit" << typed;
+    QTest::newRow("right click on a push button")
+        << "Dummy_Compute_UIButton" << false << false << "Temp_C_UIEdit" << typed;
+    QTest::newRow("right click on a radio button")
+        << "Compute_TA_UIRadioButton" << false << false << "Temp_C_UIEdit" << typed;
+    QTest::newRow("right click on the box") << "Temp_C_UIEdit" << false << true << "Temp_C_UIEdit" << typed;
+    // The other box's menu takes the focus to that box, as a click would:
+    // that move commits the box being typed in, not the dialog.
+    QTest::newRow("right click on another box")
+        << "Albedo_UIEdit" << false << true << "Albedo_UIEdit" << committed;
+    QTest::newRow("menu key in the box") << "Temp_C_UIEdit" << true << true << "Temp_C_UIEdit" << typed;
 }
 
-// The box being typed in loses the focus only because another window became
-// active (and, for its own menu, to a popup); neither is a move within the
-// window, so the typed text stays uncommitted.
+// The box being typed in loses the focus to the dialog only because another
+// window became active (and, for its own menu, to a popup); neither is a
+// move within the window, so the typed text stays uncommitted.
 void TestAboutDialog::request_commits_nothing() {
     QFETCH(QString, target);
     QFETCH(bool, keyboard);
     QFETCH(bool, edit_menu);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, shown);
     MainWindowFixture f;
     QVERIFY(f.ok);
     f.click_and_type("Temp_C_UIEdit", "20");
@@ -316,9 +335,43 @@ void TestAboutDialog::request_commits_nothing() {
     // the window; a desktop gives a menu no activation.
     if (edit_menu) f.window->activateWindow();
     QTRY_VERIFY(f.window->isActiveWindow());
-    QCOMPARE(f.focused(), QString("Temp_C_UIEdit"));
-    QCOMPARE(f.shown(), QStringList({"288.00", "20", "59.00", "30.00", "557.26"}));
-    QCOMPARE(f.window->values().Temp_C, 15.0F);
+    QCOMPARE(f.focused(), focus);
+    QCOMPARE(f.shown(), shown);
+    QCOMPARE(f.window->values().Temp_C, shown[1] == "20" ? 15.0F : 20.0F);
+}
+
+// The edit menu of a box without the focus acts on the box the user then
+// types in: that box has the focus while the menu shows, the box it came
+// from was committed, and a paste from the menu is committed by Tab.
+void TestAboutDialog::edit_menu_of_another_box_takes_the_focus() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QGuiApplication::clipboard()->setText("123");
+    f.click_and_type("Temp_C_UIEdit", "20");
+    DialogWatcher watcher(f.window->about_box());
+    right_click(f.find("Temp_F_UIEdit"));
+    QCOMPARE(watcher.showings, 1);
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(f.window->focusWidget(), f.find("Temp_F_UIEdit"));
+    QVERIFY(!f.edit("Temp_F_UIEdit")->hasSelectedText());
+    QCOMPARE(f.shown(), QStringList({"293.00", "20.00", "68.00", "30.00", "596.97"}));
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove('&').startsWith("Paste")) paste = action;
+    }
+    QVERIFY(paste != nullptr && paste->isEnabled());
+    menu->close();
+    paste->trigger();
+    f.window->activateWindow(); // offscreen, the menu took the activation
+    QTRY_VERIFY(f.window->isActiveWindow());
+    QCOMPARE(f.focused(), QString("Temp_F_UIEdit"));
+    QCOMPARE(f.edit("Temp_F_UIEdit")->text(), QString("12368.00"));
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.window->values().Temp_F, 12368.0F);
+    QCOMPARE(f.edit("Temp_F_UIEdit")->text(), QString("12368.00"));
+    QCOMPARE(f.edit("Temp_C_UIEdit")->text(), QString("6853.33"));
 }
 
 // While the dialog shows, a click on a preset button of the main window is

@@ -14,13 +14,13 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
 
 using caldrix::testing::MainWindowFixture;
+using caldrix::testing::UrlCatcher;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -35,17 +35,6 @@ QList<QWidget*> controls(const QWidget* window) {
 }
 
 } // namespace
-
-// Stands in for the desktop's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-  public:
-    QList<QUrl> opened;
-
-  public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -112,7 +101,9 @@ void TestAccessibility::name_and_description_data() {
     const QString hint = QStringLiteral("Open web page with this data");
     row("TOA_UILabel", QAccessible::Link, "Power from the sun at the Top of Atmosphere (TOA)", hint);
     row("Label23", QAccessible::Link, "= 1,361 W/m2 +/- 4.2 W/m2 (2 sigma)", hint);
-    // The rows of radio buttons, after the quantity changed.
+    // The frame of the matrix, and its rows of radio buttons, after the
+    // quantity changed.
+    row("Panel1", QAccessible::Border, "Change and compute", "");
     row("Panel2", QAccessible::Border, "Change power", "");
     row("Panel3", QAccessible::Border, "Change albedo", "");
     row("Panel4", QAccessible::Border, "Change temperature", "");
@@ -215,7 +206,6 @@ void TestAccessibility::link_default_action_opens_the_page_data() {
 void TestAccessibility::link_default_action_opens_the_page() {
     QFETCH(QString, label);
     UrlCatcher catcher;
-    for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, &catcher, "open");
     MainWindowFixture f;
     QVERIFY(f.ok);
     QWidget* focus = QApplication::focusWidget();
@@ -225,7 +215,6 @@ void TestAccessibility::link_default_action_opens_the_page() {
     QVERIFY(actions);
     QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
     actions->doAction(QAccessibleActionInterface::pressAction());
-    for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(DATA_SOURCE_URL)});
     QCOMPARE(QApplication::focusWidget(), focus);
     QCOMPARE(f.shown(), (QStringList{"288.00", "15.00", "59.00", "30.00", "557.26"}));

@@ -11,12 +11,10 @@
 
 #include <QImage>
 
+using caldrix::testing::BOX_NAMES;
 using caldrix::testing::MainWindowFixture;
 
 namespace {
-
-const char* const kBoxes[] = {"Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit", "Albedo_UIEdit",
-                              "Power_UIEdit"};
 
 QRect caret_rect(const QLineEdit* box) { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
 
@@ -82,6 +80,21 @@ void TestBoxRewrites::rewrites_show_the_start_data() {
     // A text that is no number is put back from the stored value.
     QTest::newRow("restored power, Tab") << "Power_UIEdit"
                                          << "a long text, not a number" << Qt::Key_Tab << "557.26";
+    // A typed text longer than the one written back, which still does not
+    // fit: the box had scrolled to the typed text's end.
+    QTest::newRow("kelvin 1500.000000000000, Enter") << "Temp_K_UIEdit"
+                                                     << "1500.000000000000" << Qt::Key_Return << "410062.50";
+    QTest::newRow("kelvin 1500.000000000000, Tab") << "Temp_K_UIEdit"
+                                                   << "1500.000000000000" << Qt::Key_Tab << "410062.50";
+    QTest::newRow("power 410062.5000000000000000, Enter")
+        << "Power_UIEdit"
+        << "410062.5000000000000000" << Qt::Key_Return << "410062.50";
+    QTest::newRow("kelvin 123456789012345678901234567890, Enter")
+        << "Temp_K_UIEdit"
+        << "123456789012345678901234567890" << Qt::Key_Return << "557.26";
+    QTest::newRow("kelvin -1500.000000000000, Enter")
+        << "Temp_K_UIEdit"
+        << "-1500.000000000000" << Qt::Key_Return << "410062.50";
 }
 
 void TestBoxRewrites::rewrites_show_the_start() {
@@ -92,9 +105,10 @@ void TestBoxRewrites::rewrites_show_the_start() {
     MainWindowFixture f;
     QVERIFY(f.ok);
     f.click_and_type(qPrintable(box), text);
+    f.edit(qPrintable(box))->grab(); // painted after the typing, as a screen does after every key
     f.key(key);
     QCOMPARE(f.edit("Power_UIEdit")->text(), power);
-    for (const char* name : kBoxes) {
+    for (const char* name : BOX_NAMES) {
         QLineEdit* edit = f.edit(name);
         if (edit->hasFocus() && key == Qt::Key_Tab) continue; // entered by Tab: the other test
         QCOMPARE(edit->cursorPosition(), 0);
@@ -155,7 +169,7 @@ void TestBoxRewrites::first_focus_selects_with_the_caret_at_the_start() {
     QLineEdit* kelvin = f.edit("Temp_K_UIEdit");
     QCOMPARE(kelvin->selectedText(), QString("288.00"));
     QCOMPARE(kelvin->cursorPosition(), 0);
-    for (const char* name : kBoxes) QCOMPARE(f.edit(name)->cursorPosition(), 0);
+    for (const char* name : BOX_NAMES) QCOMPARE(f.edit(name)->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestBoxRewrites)

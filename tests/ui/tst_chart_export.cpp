@@ -332,7 +332,7 @@ void TestChartExport::svg_names_fonts_and_draws_curves_whole() {
         }
     }
     QCOMPARE(whole.size(), 2);
-    QCOMPARE(pieces, 0);
+    QCOMPARE(pieces, 2); // each legend's short sample of its curve
     QVERIFY2(svg.size() < 100'000, qPrintable(QString::number(svg.size())));
 }
 
@@ -349,7 +349,8 @@ void TestChartExport::pdf_keeps_text_as_text() {
     for (const QString& shown :
          {QStringLiteral("Temperature against albedo"), QStringLiteral("Temperature against power"),
           QStringLiteral("Albedo (%)"), QStringLiteral("Power (W/m²)"), QStringLiteral("Temperature (°C)"),
-          QStringLiteral("Stored values: power 557.26 W/m²")})
+          QStringLiteral("Stored values: power 557.26 W/m²"), QStringLiteral("σT⁴ = P(1 − A/100)"),
+          QStringLiteral("stored: ")})
         QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in: ") + text));
 }
 

@@ -7,34 +7,28 @@
 // solves, a marker at the stored values and axes that hold it; opening and
 // closing it commits nothing. Saving it is tested on its own.
 #include "chart_opener.h"
+#include "chart_window_fixture.h"
 #include "energy_model.h"
-#include "main_window_fixture.h"
 #include "number_text.h"
 
 #include <QAccessible>
-#include <QChart>
 #include <QChartView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QValueAxis>
+#include <cfloat>
+#include <cmath>
 #include <functional>
 
+using caldrix::testing::chart_window;
+using caldrix::testing::DrawnChart;
 using caldrix::testing::MainWindowFixture;
 
 namespace {
-
-QWidget* chart_window() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("ChartWindow")) return window;
-    }
-    return nullptr;
-}
 
 int chart_windows() {
     int count = 0;
@@ -43,34 +37,27 @@ int chart_windows() {
     return count;
 }
 
-// One chart as drawn: its curve, its marker and its three axes.
-struct DrawnChart {
-    explicit DrawnChart(const char* view_name) {
-        view = chart_window()->findChild<QChartView*>(QString::fromLatin1(view_name));
-        Q_ASSERT_X(view, "DrawnChart", view_name);
-        for (QAbstractSeries* series : view->chart()->series()) {
-            if (auto* line = qobject_cast<QLineSeries*>(series)) curve = line;
-            if (auto* scatter = qobject_cast<QScatterSeries*>(series)) marker = scatter;
-        }
-        across = view->chart()->findChild<QValueAxis*>(QStringLiteral("AcrossAxis"));
-        kelvin = view->chart()->findChild<QValueAxis*>(QStringLiteral("KelvinAxis"));
-        celsius = view->chart()->findChild<QValueAxis*>(QStringLiteral("CelsiusAxis"));
-    }
-    QChartView* view = nullptr;
-    QLineSeries* curve = nullptr;
-    QScatterSeries* marker = nullptr;
-    QValueAxis* across = nullptr;
-    QValueAxis* kelvin = nullptr;
-    QValueAxis* celsius = nullptr;
-};
+// The balance temperature by another formula than the model's, or nothing
+// where the model's solve faults (a negative absorbed power, or beyond the
+// float range on the way).
+std::optional<double> expected_kelvin(double power, double albedo) {
+    const double absorbed = power * (1 - albedo / 100);
+    const double fourth_power = absorbed / 5.67e-8;
+    if (!(absorbed >= 0) || fourth_power > FLT_MAX) return std::nullopt;
+    return std::sqrt(std::sqrt(fourth_power));
+}
 
-// Temp_K after Compute_Temperature in a fresh model, or nothing on a fault.
-std::optional<float> solved_kelvin(float power, float albedo) {
-    caldrix::EnergyModel model;
-    model.set_power(power);
-    model.set_albedo(albedo);
-    if (model.Compute_Temperature().faulted) return std::nullopt;
-    return model.values().Temp_K;
+// The sampled points as the "Data" tab holds them: abscissa and kelvin.
+QList<QPointF> data_points(const char* table_name) {
+    auto* table = chart_window()->findChild<QTableView*>(QString::fromLatin1(table_name));
+    Q_ASSERT(table);
+    QList<QPointF> points;
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        points.append(QPointF(model->index(row, 0).data(Qt::UserRole).toFloat(),
+                              model->index(row, 1).data(Qt::UserRole).toFloat()));
+    }
+    return points;
 }
 
 // Answers the next modal dialog of type T once it shows.
@@ -106,11 +93,11 @@ class TestChartWindow : public QObject {
     void opening_and_closing_commits_nothing();
     void controls_have_names_and_values_as_text();
     void reports_a_module_it_cannot_load();
+    void restoring_a_minimised_chart_leaves_the_calculator_active();
     void closing_the_calculator_ends_the_program(); // last: it runs and ends the event loop
 };
 
-// Steps: "click NAME", or "type NAME TEXT" (a click into the box, the text,
-// then Tab).
+// Steps as run_steps takes them.
 void TestChartWindow::follows_every_commit_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("on_curve");
@@ -131,9 +118,10 @@ void TestChartWindow::follows_every_commit_data() {
     QTest::newRow("albedo 100 with Compute_Power keeps the old power")
         << QStringList{"click Compute_AP_UIRadioButton", "type Albedo_UIEdit 100"} << false << false << false;
     QTest::newRow("-27 K below 0 K") << QStringList{"type Temp_C_UIEdit -300"} << false << false << false;
-    QTest::newRow("power 1e7 beyond the axis")
-        << QStringList{"type Power_UIEdit 1e7"} << true << false << true;
-    QTest::newRow("power 1e32 overflows") << QStringList{"type Power_UIEdit 1e32"} << false << false << true;
+    // Beyond 10^6 W/m2 the power axis turns logarithmic and holds the power.
+    QTest::newRow("power 1e7 on a logarithmic axis")
+        << QStringList{"type Power_UIEdit 1e7"} << true << false << false;
+    QTest::newRow("power 1e32 overflows") << QStringList{"type Power_UIEdit 1e32"} << false << false << false;
 }
 
 void TestChartWindow::follows_every_commit() {
@@ -146,80 +134,119 @@ void TestChartWindow::follows_every_commit() {
     f.key(Qt::Key_G, Qt::ControlModifier); // opened first: it must follow what comes next
     QVERIFY(chart_window() && chart_window()->isVisible());
     QVERIFY(f.activate());
-    for (const QString& step : steps) {
-        const QStringList words = step.split(' ');
-        if (words[0] == QLatin1String("click")) {
-            f.click(qPrintable(words[1]));
-        } else {
-            f.click_and_type(qPrintable(words[1]), words[2]);
-            f.key(Qt::Key_Tab);
-        }
-    }
+    caldrix::testing::run_steps(f, steps);
 
     const caldrix::Quantities stored = f.window->values();
     const QStringList shown = f.shown(); // kelvin, Celsius, Fahrenheit, albedo, power
     struct Expected {
         const char* view;
+        const char* table;
         double stored_x;
         bool at_edge;
         QString shown_x;
-        std::function<std::optional<float>(float)> solve_at;
+        std::function<std::optional<double>(float)> solve_at;
     };
     const Expected charts[] = {
-        {"AlbedoChartView", stored.Albedo, albedo_at_edge, shown[3],
-         [&](float albedo) { return solved_kelvin(stored.Power, albedo); }},
-        {"PowerChartView", stored.Power, power_at_edge, shown[4],
-         [&](float power) { return solved_kelvin(power, stored.Albedo); }},
+        {"AlbedoChartView", "AlbedoDataTable", stored.Albedo, albedo_at_edge, shown[3],
+         [&](float albedo) { return expected_kelvin(stored.Power, albedo); }},
+        {"PowerChartView", "PowerDataTable", stored.Power, power_at_edge, shown[4],
+         [&](float power) { return expected_kelvin(power, stored.Albedo); }},
     };
     for (const Expected& expected : charts) {
         const DrawnChart chart(expected.view);
         QVERIFY(chart.curve && chart.marker && chart.across && chart.kelvin && chart.celsius);
+        const bool log_across = chart.across->titleText().contains(QLatin1String("logarithmic"));
+        const bool log_kelvin = chart.kelvin->titleText().contains(QLatin1String("logarithmic"));
+        const auto plotted = [](bool log, double value) { return log ? std::log10(value) : value; };
 
-        // Every point is the solver's temperature at a float abscissa.
-        const QList<QPointF> points = chart.curve->points();
+        // Every sample is the balance temperature at a float abscissa, and
+        // the curve draws them all (a logarithmic axis leaves out 0 K).
+        const QList<QPointF> points = data_points(expected.table);
+        const QList<QPointF> drawn = chart.curve->points();
+        qsizetype next = 0;
         for (const QPointF& point : points) {
-            const auto x = static_cast<float>(point.x());
-            QCOMPARE(double{x}, point.x());
-            const std::optional<float> kelvin = expected.solve_at(x);
+            const std::optional<double> kelvin = expected.solve_at(static_cast<float>(point.x()));
             QVERIFY2(kelvin, qPrintable(QStringLiteral("a faulted solve at %1 is drawn").arg(point.x())));
-            QCOMPARE(point.y(), double{*kelvin});
-            QVERIFY(point.x() >= chart.across->min() && point.x() <= chart.across->max());
+            QVERIFY2(
+                qAbs(point.y() - *kelvin) <= 4e-7 * *kelvin,
+                qPrintable(
+                    QStringLiteral("%1 K at %2, expected %3").arg(point.y()).arg(point.x()).arg(*kelvin)));
+            if (log_kelvin && point.y() <= 0) continue;
+            QVERIFY(next < drawn.size());
+            QCOMPARE(float(drawn[next].x()), float(plotted(log_across, point.x())));
+            QCOMPARE(float(drawn[next].y()), float(plotted(log_kelvin, point.y())));
+            QVERIFY(drawn[next].x() >= chart.across->min() && drawn[next].x() <= chart.across->max());
+            ++next;
         }
-        if (expected.solve_at(static_cast<float>(chart.across->min()))) {
+        QCOMPARE(next, drawn.size());
+        // Drawn from the axis's first tick or before, where the solve holds there.
+        const double first_tick = chart.across->endValue(chart.across->categoriesLabels().constFirst());
+        if (expected.solve_at(static_cast<float>(log_across ? std::pow(10.0, first_tick) : first_tick))) {
             QVERIFY(points.size() >= 200);
-            QCOMPARE(points.front().x(), chart.across->min()); // drawn from the axis's start
+            QVERIFY(float(drawn.front().x()) <= float(first_tick));
+            QVERIFY(drawn.front().x() >= chart.across->min());
         }
 
-        // The marker: the stored values, at the axis's end when beyond it.
-        QCOMPARE(chart.marker->count(), 1);
-        const QPointF marker = chart.marker->at(0);
-        QCOMPARE(marker.y(), double{stored.Temp_K});
-        QCOMPARE(marker.x() != expected.stored_x, expected.at_edge);
-        if (expected.at_edge) QVERIFY(marker.x() == chart.across->min() || marker.x() == chart.across->max());
-        QVERIFY(marker.x() >= chart.across->min() && marker.x() <= chart.across->max());
-        QVERIFY(marker.y() >= chart.kelvin->min() && marker.y() <= chart.kelvin->max());
-        QCOMPARE(chart.celsius->min(), chart.kelvin->min() - 273);
-        QCOMPARE(chart.celsius->max(), chart.kelvin->max() - 273);
+        // The marker: the stored values, at the axis's end when beyond it,
+        // a circle on the curve and a diamond off it, unfilled at the end.
+        const QPointF marker = chart.marker_value();
+        QVERIFY(qAbs(marker.y() - plotted(log_kelvin, stored.Temp_K)) <=
+                1e-3 * (chart.kelvin->max() - chart.kelvin->min()));
+        const double width = chart.across->max() - chart.across->min();
+        const double marker_x = plotted(log_across, expected.stored_x);
+        QCOMPARE(qAbs(marker.x() - marker_x) > 1e-3 * width, expected.at_edge);
+        if (expected.at_edge)
+            QVERIFY(qAbs(marker.x() - chart.across->min()) < 1e-3 * width ||
+                    qAbs(marker.x() - chart.across->max()) < 1e-3 * width);
+        QCOMPARE(chart.marker->data(0).toString(), on_curve ? QString("circle") : QString("diamond"));
+        QCOMPARE(chart.marker->data(1).toBool(), !expected.at_edge);
+        QCOMPARE(chart.marker->brush().style() == Qt::NoBrush, expected.at_edge);
+        // Without a Celsius axis the kelvin axis says how the two relate.
+        if (log_kelvin) QVERIFY(!chart.celsius->isVisible());
+        QCOMPARE(chart.kelvin->titleText().contains(QStringLiteral("°C = K − 273")),
+                 !chart.celsius->isVisible());
+        if (chart.celsius->isVisible()) {
+            QCOMPARE(chart.celsius->min(), chart.kelvin->min() - 273);
+            QCOMPARE(chart.celsius->max(), chart.kelvin->max() - 273);
+        }
         if (on_curve && !points.isEmpty()) {
-            // On the curve: the solve at the stored abscissa gives the stored kelvin.
-            const std::optional<float> kelvin = expected.solve_at(static_cast<float>(expected.stored_x));
+            // On the curve: the balance at the stored abscissa is the stored kelvin.
+            const std::optional<double> kelvin = expected.solve_at(static_cast<float>(expected.stored_x));
             QVERIFY(kelvin);
             QVERIFY(qAbs(*kelvin - stored.Temp_K) <= 1e-5 * qAbs(stored.Temp_K));
         }
 
-        // Its label: the boxes' own texts, and why it stands where it does.
-        const QString label = chart.marker->pointLabelsFormat();
-        for (const QString& text : {shown[0], shown[1], expected.shown_x})
-            QVERIFY2(label.contains(text), qPrintable(label));
-        QCOMPARE(label.contains(QLatin1String("out of balance")), !on_curve);
-        QCOMPARE(label.contains(QLatin1String("beyond the axis")), expected.at_edge);
+        // Its legend: the stored values, and why the marker stands where it does.
+        const QString legend = chart.text("LegendStored");
+        for (const QString& text : {shown[0], shown[1], expected.shown_x}) {
+            // The boxes' own text where it has four digits, else a power of ten.
+            const double value =
+                text.toDouble() == 0 ? QLocale(QLocale::German).toDouble(text) : text.toDouble();
+            if (qAbs(value) >= 10 && qAbs(value) < 1e5) {
+                QVERIFY2(legend.contains(QString(text).replace('-', QChar(0x2212))), qPrintable(legend));
+            } else if (qAbs(value) >= 1e5) {
+                QVERIFY2(legend.contains(QStringLiteral(" × 10")), qPrintable(legend));
+            }
+        }
+        QCOMPARE(chart.text("LegendEquation"), QString("σT⁴ = P(1 − A/100)"));
+        const QString note = chart.text("LegendNote");
+        QCOMPARE(note.contains(QLatin1String("Out of balance")), !on_curve);
+        QCOMPARE(note.contains(QLatin1String("Beyond the axis")), expected.at_edge);
     }
+    // The axes' ticks, which run from end to end of the sampled span.
+    const auto ticks = [](const DrawnChart& chart) {
+        const QStringList labels = chart.across->categoriesLabels();
+        return std::pair(chart.across->endValue(labels.constFirst()),
+                         chart.across->endValue(labels.constLast()));
+    };
     const DrawnChart albedo_chart("AlbedoChartView");
     QVERIFY(albedo_chart.across->min() <= 0 && albedo_chart.across->max() >= 100);
-    QVERIFY(albedo_chart.across->min() >= -100 && albedo_chart.across->max() <= 200);
+    QVERIFY(ticks(albedo_chart).first >= -100 && ticks(albedo_chart).second <= 200);
     const DrawnChart power_chart("PowerChartView");
-    QCOMPARE(power_chart.across->min(), 0.0);
-    QCOMPARE(power_chart.across->max(), qMin(1e6, 2 * qMax(double{stored.Power}, 1361.0)));
+    if (!power_chart.across->titleText().contains(QLatin1String("logarithmic"))) {
+        QCOMPARE(ticks(power_chart).first, 0.0);
+        QVERIFY(ticks(power_chart).second >= 2 * qMax(double{stored.Power}, 1361.0));
+    }
 }
 
 void TestChartWindow::opening_and_closing_commits_nothing() {
@@ -255,6 +282,47 @@ void TestChartWindow::opening_and_closing_commits_nothing() {
     QCOMPARE(f.focused(), QString("Albedo_UIEdit"));
     QCOMPARE(f.shown(), (QStringList{"360.03", "87.03", "188.66", "30.00", "1361.00"}));
     QCOMPARE(commits.count(), 1);
+}
+
+// Ctrl+G brings a minimised chart back without asking for the activation,
+// which the calculator keeps. A window manager activates a window whose
+// minimised state is lifted while it is mapped; a window shown anew with
+// the attribute set is told to leave the activation where it is. (The
+// offscreen platform activates every window it shows, so this looks at the
+// requests, not at which window ends up active.)
+void TestChartWindow::restoring_a_minimised_chart_leaves_the_calculator_active() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    f.click_and_type("Temp_C_UIEdit", "21");
+    f.key(Qt::Key_G, Qt::ControlModifier);
+    QWidget* chart = chart_window();
+    QVERIFY(chart != nullptr);
+    chart->showMinimized();
+    QVERIFY(f.activate());
+    struct ShowWatch : QObject {
+        int shown = 0;
+        int shown_asking_for_activation = 0;
+        int restored_while_mapped = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* window = static_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show) {
+                ++shown;
+                if (!window->testAttribute(Qt::WA_ShowWithoutActivating)) ++shown_asking_for_activation;
+            }
+            if (event->type() == QEvent::WindowStateChange && window->isVisible() &&
+                (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+                ++restored_while_mapped;
+            return false;
+        }
+    } watch;
+    chart->installEventFilter(&watch);
+    f.key(Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(chart->isVisible());
+    QVERIFY(!chart->isMinimized());
+    QCOMPARE(watch.restored_while_mapped, 0);
+    QVERIFY(watch.shown > 0);
+    QCOMPARE(watch.shown_asking_for_activation, 0);
+    QCOMPARE(f.edit("Temp_C_UIEdit")->text(), QString("21"));
 }
 
 void TestChartWindow::closing_the_calculator_ends_the_program() {

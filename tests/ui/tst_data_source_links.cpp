@@ -7,28 +7,16 @@
 #include "main_window_fixture.h"
 #include "qvExtras_2.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 using caldrix::testing::MainWindowFixture;
-
-// Stands in for the desktop's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-  public:
-    QList<QUrl> opened;
-
-  public slots:
-    void open(const QUrl& url) { opened << url; }
-};
+using caldrix::testing::UrlCatcher;
 
 class TestDataSourceLinks : public QObject {
     Q_OBJECT
 
   private slots:
     void init();
-    void cleanup();
     void opens_the_page_once_data();
     void opens_the_page_once();
 
@@ -36,14 +24,7 @@ class TestDataSourceLinks : public QObject {
     UrlCatcher catcher_;
 };
 
-void TestDataSourceLinks::init() {
-    catcher_.opened.clear();
-    for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, &catcher_, "open");
-}
-
-void TestDataSourceLinks::cleanup() {
-    for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
-}
+void TestDataSourceLinks::init() { catcher_.opened.clear(); }
 
 void TestDataSourceLinks::opens_the_page_once_data() {
     QTest::addColumn<QString>("label");

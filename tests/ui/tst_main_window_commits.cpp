@@ -27,6 +27,11 @@ Action type(const char* box, const QString& text) { return {Action::Type, box, t
 Action key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     return {Action::Key, nullptr, {}, key, modifiers};
 }
+// Ctrl+M as the desktop delivers it: the key M carrying the carriage
+// return it types.
+Action ctrl_m(Qt::KeyboardModifiers modifiers) {
+    return {Action::Key, nullptr, QStringLiteral("\r"), Qt::Key_M, Qt::ControlModifier | modifiers};
+}
 Action click(const char* control) { return {Action::Click, control, {}, Qt::Key_unknown, {}}; }
 
 using Actions = std::vector<Action>;
@@ -131,6 +136,18 @@ void TestMainWindowCommits::commits_data() {
             << Actions{type("Temp_C_UIEdit", "20"), key(Qt::Key_Return, modifier)}
             << QStringList{"288.00", "20", "59.00", "30.00", "557.26"};
     }
+    // Ctrl+M types the carriage return that Enter types.
+    QTest::newRow("celsius 20 Ctrl+M") << Actions{type("Temp_C_UIEdit", "20"), ctrl_m({})}
+                                       << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
+    QTest::newRow("celsius 20 Ctrl+Shift+M")
+        << Actions{type("Temp_C_UIEdit", "20"), ctrl_m(Qt::ShiftModifier)}
+        << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
+    for (const auto& [name, modifier] :
+         {std::pair{"Alt", Qt::AltModifier}, std::pair{"Meta", Qt::MetaModifier}}) {
+        QTest::addRow("Ctrl+%s+M commits nothing", name)
+            << Actions{type("Temp_C_UIEdit", "20"), ctrl_m(modifier)}
+            << QStringList{"288.00", "20", "59.00", "30.00", "557.26"};
+    }
     QTest::newRow("Esc does nothing") << Actions{type("Temp_C_UIEdit", "20"), key(Qt::Key_Escape)}
                                       << QStringList{"288.00", "20", "59.00", "30.00", "557.26"};
     QTest::newRow("clicking a label commits nothing")
@@ -152,7 +169,12 @@ void TestMainWindowCommits::commits() {
             f.click_and_type(action.target, action.text);
             break;
         case Action::Key:
-            f.key(action.key, action.modifiers);
+            if (action.text.isEmpty()) {
+                f.key(action.key, action.modifiers);
+            } else {
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), action.key, action.text,
+                                    action.modifiers);
+            }
             break;
         case Action::Click:
             f.click(action.target);

@@ -64,11 +64,11 @@ void TestMainWindowLayout::texts_fit_and_controls_do_not_overlap() {
     QVERIFY(f.ok);
     QList<QWidget*> parents{f.window.get()};
     for (QFrame* panel : f.window->findChildren<QFrame*>()) {
-        if (!qobject_cast<QLabel*>(panel)) parents << panel;
+        if (!qobject_cast<QLabel*>(panel) && panel->window() == f.window.get()) parents << panel;
     }
     for (QWidget* parent : parents) {
-        const QList<QWidget*> children =
-            parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QWidget*> children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        children.removeIf([](const QWidget* child) { return child->isWindow(); }); // the About dialog
         for (QWidget* child : children) {
             QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
             for (QWidget* other : children) {
@@ -142,13 +142,15 @@ void TestMainWindowLayout::link_hint_shows_after_a_rest_and_goes() {
 }
 
 void TestMainWindowLayout::any_key_hides_the_link_hint_data() {
-    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::Key>("key"); // Qt::Key_unknown: the pointer leaves the link
     QTest::newRow("a letter") << Qt::Key_A;
     QTest::newRow("Escape") << Qt::Key_Escape;
     QTest::newRow("Shift alone") << Qt::Key_Shift;
+    QTest::newRow("pointer leaves") << Qt::Key_unknown;
 }
 
-// The key goes to the focused box, never to the label.
+// The key goes to the focused box, never to the label. The hint is gone at
+// once, not faded out a moment later.
 void TestMainWindowLayout::any_key_hides_the_link_hint() {
     QFETCH(Qt::Key, key);
     MainWindowFixture f;
@@ -156,6 +158,12 @@ void TestMainWindowLayout::any_key_hides_the_link_hint() {
     auto* link = f.find<LinkLabel>("TOA_UILabel");
     QTest::mouseMove(link, QPoint(20, 5));
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    if (key == Qt::Key_unknown) {
+        QEvent leave(QEvent::Leave); // what the window sends as the pointer moves off
+        QApplication::sendEvent(link, &leave);
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
     QTest::keyPress(f.edit("Temp_K_UIEdit"), key);
     QVERIFY(!QToolTip::isVisible());
     QTest::keyRelease(f.edit("Temp_K_UIEdit"), key);

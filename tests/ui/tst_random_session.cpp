@@ -12,12 +12,11 @@
 
 #include <QRandomGenerator>
 
+using caldrix::testing::BOX_NAMES;
 using caldrix::testing::MainWindowFixture;
 
 namespace {
 
-const char* const kBoxes[] = {"Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit", "Power_UIEdit",
-                              "Albedo_UIEdit"};
 const char* const kRadios[] = {"Compute_PA_UIRadioButton", "Compute_PT_UIRadioButton",
                                "Compute_AP_UIRadioButton", "Compute_AT_UIRadioButton",
                                "Compute_TP_UIRadioButton", "Compute_TA_UIRadioButton"};
@@ -84,7 +83,7 @@ void TestRandomSession::every_box_shows_its_stored_value() {
 
     int checked = 0;
     for (int step = 0; step < steps; ++step) {
-        const char* box = kBoxes[make.below(5)];
+        const char* box = BOX_NAMES[make.below(5)];
         const QString text = make.text();
         if (make.below(5) == 0) f.click(kRadios[make.below(6)]);
         f.click_and_type(box, text);
@@ -100,7 +99,7 @@ void TestRandomSession::every_box_shows_its_stored_value() {
             f.key(Qt::Key_Return);
             break;
         case 3: {
-            const char* other = kBoxes[make.below(5)];
+            const char* other = BOX_NAMES[make.below(5)];
             committed = other != box; // a click into the same box moves no focus
             f.click(other);
             break;

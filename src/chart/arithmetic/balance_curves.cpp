@@ -5,14 +5,16 @@
 #include "balance_curves.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace caldrix::chart {
 
 namespace {
 
 constexpr double PERCENT = 100;
-constexpr double SOLAR_POWER = 1361; // the top-of-atmosphere preset
 
 // `intervals` + 1 abscissae from `low` to `high`, spaced evenly in
 // `to_root`(x) and mapped back by `from_root`. Both ends are exact.
@@ -31,6 +33,26 @@ std::vector<float> abscissae(double low, double high, ToRoot to_root, FromRoot f
     xs.push_back(static_cast<float>(high));
     return xs;
 }
+
+// The ends of a span as floats can hold them: 10^39 is beyond the float
+// range, 10^-46 below its smallest step.
+Span within_floats(Span span, double smallest) {
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    return {std::clamp(span.low, smallest, LARGEST), std::clamp(span.high, smallest, LARGEST)};
+}
+
+// How many floats lie between `a` and `b` (0 when equal, 1 for neighbours).
+std::int64_t float_steps_apart(float a, float b) {
+    const auto ordered = [](float x) {
+        const auto bits = static_cast<std::int64_t>(std::bit_cast<std::int32_t>(x));
+        return bits < 0 ? std::int64_t{INT32_MIN} - bits : bits;
+    };
+    const std::int64_t distance = ordered(a) - ordered(b);
+    return distance < 0 ? -distance : distance;
+}
+
+constexpr std::int64_t SOLVER_STEPS = 2;   // the roundings of one solve
+constexpr double SOLVE_AND_INVERSE = 1e-5; // a solve and its inverse, relative
 
 } // namespace
 
@@ -56,11 +78,20 @@ std::vector<CurvePoint> temperature_against_albedo(float power, Span albedos) {
     return curve;
 }
 
-std::vector<CurvePoint> temperature_against_power(float albedo, Span powers) {
-    const auto root = [](double power) { return std::pow(power, 0.25); };
-    const auto power_of_root = [](double r) { return r * r * r * r; };
+std::vector<CurvePoint> temperature_against_power(float albedo, Span powers, Spacing spacing) {
+    std::vector<float> xs;
+    if (spacing == Spacing::logarithmic) {
+        const Span floats = within_floats(powers, std::numeric_limits<float>::denorm_min());
+        xs = abscissae(
+            floats.low, floats.high, [](double power) { return std::log10(power); },
+            [](double exponent) { return std::pow(10.0, exponent); });
+    } else {
+        xs = abscissae(
+            std::max(powers.low, 0.0), std::min(powers.high, double{std::numeric_limits<float>::max()}),
+            [](double power) { return std::pow(power, 0.25); }, [](double r) { return r * r * r * r; });
+    }
     std::vector<CurvePoint> curve;
-    for (const float power : abscissae(std::max(powers.low, 0.0), powers.high, root, power_of_root)) {
+    for (const float power : xs) {
         if (const std::optional<float> kelvin = balanced_temperature(power, albedo))
             curve.push_back({power, *kelvin});
     }
@@ -74,32 +105,28 @@ Span albedo_axis(float albedo) {
     return span;
 }
 
-Span power_axis(float power) {
-    return {0, std::min(LARGEST_POWER_AXIS_END, 2 * std::max(static_cast<double>(power), SOLAR_POWER))};
-}
-
-Span round_span(double low, double high, double* interval) {
-    if (!(high > low)) {
-        low -= 1;
-        high += 1;
-    }
-    const double rough = (high - low) / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    const double leading = rough / magnitude;
-    const double step = magnitude * (leading <= 1 ? 1 : leading <= 2 ? 2 : leading <= 5 ? 5 : 10);
-    *interval = step;
-    return {std::floor(low / step) * step, std::ceil(high / step) * step};
-}
-
 bool in_balance(const Quantities& stored) {
+    if (!(stored.Temp_K >= 0)) return false;
+    // Each solver run again on the stored values of its inputs.
+    const auto reproduces = [&stored](StepOutcome (EnergyModel::*solve)(), Quantity result) {
+        EnergyModel scratch;
+        scratch.set_from_kelvin(stored.Temp_K);
+        scratch.set_power(stored.Power);
+        scratch.set_albedo(stored.Albedo);
+        if ((scratch.*solve)().faulted) return false;
+        return float_steps_apart(scratch.values()[result], stored[result]) <= SOLVER_STEPS;
+    };
+    if (reproduces(&EnergyModel::Compute_Power, Quantity::Power) ||
+        reproduces(&EnergyModel::Compute_Albedo, Quantity::Albedo))
+        return true;
+    // The temperature a fresh solve gives: equal but for the roundings of
+    // solving for the power or the albedo and back.
     const std::optional<float> balanced = balanced_temperature(stored.Power, stored.Albedo);
     if (!balanced) return false;
-    // A state the solvers left behind may differ from a fresh solve by the
-    // roundings of solving for power or albedo and back: a few float steps.
     const double difference = std::fabs(static_cast<double>(*balanced) - stored.Temp_K);
     const double scale =
         std::max(std::fabs(static_cast<double>(*balanced)), std::fabs(double{stored.Temp_K}));
-    return difference <= 1e-5 * scale;
+    return difference <= SOLVE_AND_INVERSE * scale;
 }
 
 } // namespace caldrix::chart

@@ -32,39 +32,42 @@ struct Span {
 // samples whose solve faults.
 inline constexpr int CURVE_INTERVALS = 400;
 
-// The limits within which the albedo axis widens to show the stored albedo,
-// and the end the power axis never passes.
+// The limits within which the albedo axis widens to show the stored albedo.
 inline constexpr Span WIDEST_ALBEDO_AXIS{-100, 200};
-inline constexpr double LARGEST_POWER_AXIS_END = 1e6;
 
 // Temp_K as Compute_Temperature leaves it in a fresh model holding `power`
 // and `albedo`; nullopt when the solve faults (an albedo above 100 %, or an
 // intermediate beyond the float range).
 std::optional<float> balanced_temperature(float power, float albedo);
 
+// How the abscissae of a curve are spread over its span.
+enum class Spacing {
+    // Evenly in the fourth root of the absorbed share or of the power,
+    // where the temperature is steepest.
+    fourth_root,
+    // Evenly in the logarithm, for a logarithmic power axis (the span must
+    // then be positive).
+    logarithmic,
+};
+
 // Temperature against albedo across `albedos` at `power`, and against power
-// across `powers` at `albedo`, by balanced_temperature. The samples lie
-// evenly in the fourth root of the absorbed share or of the power, which is
-// where the temperature is steepest; both ends of the span are samples.
-// Faulted samples are left out.
+// across `powers` at `albedo`, by balanced_temperature. Both ends of the
+// span are samples (an end beyond the float range is taken at the nearest
+// float). Faulted samples are left out.
 std::vector<CurvePoint> temperature_against_albedo(float power, Span albedos);
-std::vector<CurvePoint> temperature_against_power(float albedo, Span powers);
+std::vector<CurvePoint> temperature_against_power(float albedo, Span powers,
+                                                  Spacing spacing = Spacing::fourth_root);
 
 // 0..100 %, widened to the next multiple of 10 beyond `albedo`, but never
 // beyond WIDEST_ALBEDO_AXIS.
 Span albedo_axis(float albedo);
-// 0 to twice the larger of `power` and 1361 W/m^2, ending at most at
-// LARGEST_POWER_AXIS_END.
-Span power_axis(float power);
 
-// A span of round numbers (1, 2 or 5 times a power of ten apart, about five
-// intervals) that holds `low` and `high`; its interval in `*interval`.
-Span round_span(double low, double high, double* interval);
-
-// Whether the stored state lies on its curve: the solve at the stored power
-// and albedo succeeds and gives the stored kelvin up to the float roundings
-// of a solve and its inverse. Not so after a fault that kept an old value,
-// or for a temperature below 0 K.
+// Whether the stored state lies on its curve: the temperature is not below
+// 0 K and one of the three solvers, run on the stored values of its two
+// inputs, gives its stored result to within a few float steps (the
+// temperature also to a relative 1e-5, the roundings of a solve and its
+// inverse). So any state a solver left behind is in balance, however its
+// result was rounded; not so after a fault that kept an old value.
 bool in_balance(const Quantities& stored);
 
 } // namespace caldrix::chart

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How the charts look: the desktop's general font at three sizes, and a
+// light or a dark set of colours. The curve and the marker stand at least
+// 3:1 against the background and against each other.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QPalette;
+
+struct ChartLook {
+    QColor background;
+    QColor text;
+    QColor grid;
+    QColor axis_line;
+    QColor curve;
+    QColor marker;
+    QFont font;            // ticks and legend
+    QFont title_font;      // 1.4 times
+    QFont axis_title_font; // 1.15 times
+
+    static ChartLook light();
+    static ChartLook dark();
+    // Dark where the palette's window colour is darker than 50 % lightness.
+    static ChartLook for_palette(const QPalette& palette);
+};

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Caldrix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One chart: the temperature against the albedo or the power, with the
+// stored state marked. Qt Charts draws the plot, the curve and the axes
+// (their ticks and texts are ours, through QCategoryAxis); the title, the
+// legend and the marker are items of our own above it, laid out so that
+// nothing overlaps, leaves the chart or is cut short.
+#pragma once
+
+#include "chart_look.h"
+#include "chart_plan.h"
+
+#include <QChartView>
+
+class QCategoryAxis;
+class QGraphicsLineItem;
+class QGraphicsPathItem;
+class QGraphicsTextItem;
+class QLineSeries;
+
+// The texts of one chart beside its plan.
+struct ChartTexts {
+    QString title;        // first line of the title: what against what
+    QString title_detail; // second line: at which fixed value
+    QString across_title; // the across axis, without its scale
+    QString stored;       // the legend's entry for the marker
+    QString note;         // why the marker stands off the curve, or empty
+};
+
+class ChartPanel : public QChartView {
+    Q_OBJECT
+
+  public:
+    // The legend's entry for the curve: the balance it follows.
+    static const QString EQUATION;
+
+    ChartPanel(const QString& name, QWidget* parent);
+
+    void show_plan(const caldrix::chart::ChartPlan& plan, const ChartTexts& texts, bool balanced);
+    void set_look(const ChartLook& look);
+    const ChartLook& look() const { return look_; }
+
+    // The chart as it is drawn, without the focus mark.
+    QImage picture() const;
+
+    // Whether the across axis's tick texts, centred on their ticks, keep
+    // clear of each other at the plot's present width.
+    bool across_labels_fit(const caldrix::chart::Axis& axis) const;
+
+  signals:
+    // The plot's width changed: the across axis may take more or fewer ticks.
+    void plot_width_changed();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    struct LegendEntry {
+        QGraphicsItem* symbol = nullptr;
+        QGraphicsTextItem* text = nullptr;
+    };
+    void lay_out_texts();
+    void place_marker();
+    void apply_look();
+
+    ChartLook look_;
+    QLineSeries* curve_ = nullptr;
+    QCategoryAxis* across_ = nullptr;
+    QCategoryAxis* kelvin_ = nullptr;
+    QCategoryAxis* celsius_ = nullptr;
+    QGraphicsTextItem* title_ = nullptr;
+    QGraphicsPathItem* marker_ = nullptr;
+    QGraphicsLineItem* curve_symbol_ = nullptr;
+    QGraphicsPathItem* marker_symbol_ = nullptr;
+    LegendEntry legend_[3];
+    QPointF marker_at_;
+    qreal plot_width_ = 0;
+    bool balanced_ = true;
+    bool beyond_axis_ = false;
+};
