@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -168,6 +169,7 @@ class TestChartExport : public QObject {
     void writes_the_type_and_size_asked_for_data();
     void writes_the_type_and_size_asked_for();
     void png_is_antialiased_at_its_resolution();
+    void is_light_whatever_the_screen_shows();
     void svg_names_fonts_and_draws_curves_whole();
     void pdf_keeps_text_as_text();
     void refuses_names_it_must_not_write_data();
@@ -292,6 +294,29 @@ void TestChartExport::png_is_antialiased_at_its_resolution() {
         QVERIFY2(blends > 5,
                  qPrintable(QStringLiteral("%1: %2 blended colours").arg(row.filter).arg(blends)));
     }
+}
+
+void TestChartExport::is_light_whatever_the_screen_shows() {
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    QApplication::setPalette(dark);
+    const auto light_again = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+    OpenChart chart;
+    QVERIFY(chart.ok);
+    const auto screen_background = [] { return view("AlbedoChartView")->chart()->backgroundBrush().color(); };
+    QVERIFY(screen_background().lightnessF() < 0.5);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chart.png"));
+    QCOMPARE(chart.save(PNG_SCREEN, file), QString());
+    const QImage image(file, "PNG");
+    QVERIFY(!image.isNull());
+    // Inside the albedo chart's plot, above its curve, and below the charts.
+    QChart* albedo = view("AlbedoChartView")->chart();
+    const double scale = double(image.width()) / charts_width();
+    const QPointF plot = albedo->mapToScene(albedo->plotArea()).boundingRect().topLeft() + QPointF(5, 5);
+    for (const QPoint paper : {(plot * scale).toPoint(), QPoint(image.width() - 2, image.height() - 2)})
+        QCOMPARE(image.pixelColor(paper), QColor(Qt::white));
+    QVERIFY(screen_background().lightnessF() < 0.5); // the screen keeps its look
 }
 
 void TestChartExport::svg_names_fonts_and_draws_curves_whole() {
