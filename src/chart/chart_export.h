@@ -2,16 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writing charts to a file, side by side in one picture.
+// Writing the chart's picture to a file in one of the offered formats.
 #pragma once
 
-#include <QList>
+#include "export_formats.h"
+
 #include <QString>
 
-class QGraphicsView;
+class ChartPicture;
 
-// PNG at the screen's pixel density, or SVG (QSvgGenerator) when `file`
-// ends in ".svg" (any case). The views are drawn left to right at their
-// size on screen. On failure returns false with the reason in `*error`;
-// an existing file is then left as it was.
-bool save_side_by_side(const QList<QGraphicsView*>& views, const QString& file, QString* error);
+// Draws `picture` in `format` and writes it to `file` through QSaveFile: the
+// file is replaced only when complete, and a failed write leaves an old file
+// as it was and no temporary file behind. PNGs are antialiased and carry
+// their resolution; SVG and PDF keep text as text. On failure returns false
+// with the system's reason in `*error`.
+bool export_chart(const ChartPicture& picture, const ScreenMetrics& screen, const ExportFormat& format,
+                  const QString& file, QString* error);

@@ -4,25 +4,20 @@
 
 #include "chart_window.h"
 
-#include "chart_export.h"
 #include "chart_panel.h"
 #include "chart_plan.h"
+#include "chart_saver.h"
 #include "curve_table.h"
 #include "number_labels.h"
+#include "window_picture.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <type_traits>
@@ -32,12 +27,9 @@ using caldrix::Quantities;
 namespace {
 
 const QString WINDOW_TITLE = QStringLiteral("Caldrix chart");
-const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
-const QString SVG_FILTER = QStringLiteral("SVG drawing (*.svg)");
 const QString ALBEDO_TITLE = QStringLiteral("Albedo (%)");
 const QString POWER_TITLE = QStringLiteral("Power (W/m²)");
 constexpr QSize PREFERRED_SIZE(1000, 600);
-constexpr int VALUES_GAP = 8; // between the charts and the values line in a picture
 
 QWidget* table_page(CurveTableModel* albedo, CurveTableModel* power, QWidget* parent) {
     auto* page = new QWidget(parent);
@@ -95,11 +87,14 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     auto* save_button = new QPushButton(QStringLiteral("&Save…"), central);
     save_button->setObjectName(QStringLiteral("SaveButton"));
     save_button->setAccessibleName(QStringLiteral("Save chart"));
-    save_button->setAccessibleDescription(QStringLiteral("Saves both charts side by side as PNG or SVG"));
-    save_button->setToolTip(QStringLiteral("Save both charts as PNG or SVG (Ctrl+S)"));
-    connect(save_button, &QPushButton::clicked, this, &ChartWindow::save);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            &ChartWindow::save);
+    save_button->setAccessibleDescription(
+        QStringLiteral("Saves both charts side by side with the values as PNG, SVG or PDF"));
+    save_button->setToolTip(QStringLiteral("Save both charts as PNG, SVG or PDF (Ctrl+S)"));
+    auto* saver =
+        new ChartSaver(this, std::make_unique<WindowPicture>(QList<ChartPanel*>{albedo_, power_}, values_));
+    connect(save_button, &QPushButton::clicked, saver, &ChartSaver::save);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saver,
+            &ChartSaver::save);
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
@@ -210,69 +205,6 @@ void ChartWindow::changeEvent(QEvent* event) {
         const ChartLook look = ChartLook::for_palette(palette());
         albedo_->set_look(look);
         power_->set_look(look);
-    }
-}
-
-QSizeF ChartWindow::picture_size() const {
-    const qreal width = albedo_->width() + power_->width();
-    QTextDocument values;
-    values.setDefaultFont(ChartLook::light().font);
-    values.setTextWidth(width);
-    values.setPlainText(values_->text());
-    return {width, std::max(albedo_->height(), power_->height()) + VALUES_GAP + values.size().height()};
-}
-
-void ChartWindow::render_for_file(QPainter& painter, const QRectF& target) {
-    const QSizeF size = picture_size();
-    const ChartLook screen_look = albedo_->look();
-    const ChartLook light = ChartLook::light();
-    albedo_->set_look(light);
-    power_->set_look(light);
-
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / size.width(), target.height() / size.height());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), size), light.background);
-    qreal left = 0;
-    for (ChartPanel* panel : {albedo_, power_}) {
-        panel->render(&painter, QRectF(left, 0, panel->width(), panel->height()), panel->viewport()->rect());
-        left += panel->width();
-    }
-    QTextDocument values;
-    values.setDefaultFont(light.font);
-    values.setTextWidth(size.width());
-    values.setPlainText(values_->text());
-    painter.translate(0, std::max(albedo_->height(), power_->height()) + VALUES_GAP);
-    painter.setPen(light.text);
-    values.drawContents(&painter);
-    painter.restore();
-
-    albedo_->set_look(screen_look);
-    power_->set_look(screen_look);
-}
-
-void ChartWindow::save() {
-    QFileDialog dialog(this, QStringLiteral("Save chart"));
-    dialog.setObjectName(QStringLiteral("SaveChartDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({PNG_FILTER, SVG_FILTER});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == SVG_FILTER ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    dialog.setDirectory(QDir(pictures).exists() ? pictures : QDir::homePath());
-    dialog.selectFile(QStringLiteral("caldrix-chart.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-
-    const QString file = dialog.selectedFiles().constFirst();
-    QString error;
-    if (!save_side_by_side({albedo_, power_}, file, &error)) {
-        QMessageBox::warning(this, WINDOW_TITLE,
-                             QStringLiteral("The chart could not be saved to %1.\n\n%2")
-                                 .arg(QDir::toNativeSeparators(file), error));
     }
 }
 

@@ -17,7 +17,6 @@
 class ChartPanel;
 class CurveTableModel;
 class QLabel;
-class QPainter;
 
 class ChartWindow : public QMainWindow, public caldrix::Chart {
     Q_OBJECT
@@ -28,17 +27,6 @@ class ChartWindow : public QMainWindow, public caldrix::Chart {
 
     QWidget* widget() override { return this; }
     void redraw() override;
-
-    // Ctrl+S and the Save button: asks for a file, writes both charts into
-    // it side by side, and reports a failed write in a message box.
-    void save();
-
-    // The picture for a file: both charts with their legends side by side
-    // and the values line below, in the light look whatever the desktop's,
-    // scaled into `target`. picture_size() is its size at the charts' size
-    // on screen.
-    QSizeF picture_size() const;
-    void render_for_file(QPainter& painter, const QRectF& target);
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -5,21 +5,18 @@
 // The chart window through the real windows: opened with Ctrl+G from its
 // module, it follows every commit with curves that are the model's own
 // solves, a marker at the stored values and axes that hold it; opening and
-// closing it commits nothing; it saves both charts to PNG and SVG and reports
-// a file it cannot write.
+// closing it commits nothing. Saving it is tested on its own.
 #include "chart_opener.h"
 #include "chart_window_fixture.h"
 #include "energy_model.h"
 #include "number_text.h"
 
 #include <QAccessible>
-#include <QFileDialog>
-#include <QImage>
+#include <QChartView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -95,9 +92,6 @@ class TestChartWindow : public QObject {
     void follows_every_commit();
     void opening_and_closing_commits_nothing();
     void controls_have_names_and_values_as_text();
-    void saves_both_charts_data();
-    void saves_both_charts();
-    void reports_a_file_it_cannot_write();
     void reports_a_module_it_cannot_load();
     void restoring_a_minimised_chart_leaves_the_calculator_active();
     void closing_the_calculator_ends_the_program(); // last: it runs and ends the event loop
@@ -366,73 +360,6 @@ void TestChartWindow::controls_have_names_and_values_as_text() {
         chart->findChild<QChartView*>(QStringLiteral("PowerChartView"))->accessibleDescription();
     QVERIFY2(described.contains(QLatin1String("360.03")) && described.contains(QLatin1String("1361.00")),
              qPrintable(described));
-}
-
-void TestChartWindow::saves_both_charts_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("by_key");
-    QTest::newRow("PNG by Ctrl+S") << "chart.png" << true;
-    QTest::newRow("SVG by the button") << "chart.svg" << false;
-}
-
-void TestChartWindow::saves_both_charts() {
-    QFETCH(QString, name);
-    QFETCH(bool, by_key);
-    MainWindowFixture f;
-    QVERIFY(f.ok);
-    f.key(Qt::Key_G, Qt::ControlModifier);
-    QWidget* chart = chart_window();
-    chart->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(chart));
-    QTemporaryDir folder;
-    const QString file = folder.filePath(name);
-    int width = 0; // both views side by side, as they are when saved
-    when_shown<QFileDialog>([&](QFileDialog* dialog) {
-        width = DrawnChart("AlbedoChartView").view->width() + DrawnChart("PowerChartView").view->width();
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept(); // as the dialog's Save button does
-    });
-    if (by_key) {
-        QTest::keyClick(chart, Qt::Key_S, Qt::ControlModifier);
-    } else {
-        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
-    }
-    QVERIFY(QFileInfo::exists(file));
-    if (name.endsWith(QLatin1String(".png"))) {
-        const QImage image(file, "PNG");
-        QVERIFY(!image.isNull());
-        QCOMPARE(image.width(), width);
-    } else {
-        QSvgRenderer svg(file);
-        QVERIFY(svg.isValid());
-        QCOMPARE(svg.viewBox().width(), width);
-        QFile text(file);
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        const QByteArray content = text.readAll();
-        QVERIFY(content.contains("Temperature against albedo") &&
-                content.contains("Temperature against power"));
-    }
-}
-
-void TestChartWindow::reports_a_file_it_cannot_write() {
-    MainWindowFixture f;
-    QVERIFY(f.ok);
-    f.key(Qt::Key_G, Qt::ControlModifier);
-    QWidget* chart = chart_window();
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("no such folder/chart.png"));
-    QString reported;
-    when_shown<QFileDialog>([&](QFileDialog* dialog) {
-        when_shown<QMessageBox>([&](QMessageBox* box) {
-            reported = box->text();
-            box->accept();
-        });
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept(); // as the dialog's Save button does
-    });
-    QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
-    QVERIFY2(reported.contains(QDir::toNativeSeparators(file)), qPrintable(reported));
-    QVERIFY(!QFileInfo::exists(file));
 }
 
 void TestChartWindow::reports_a_module_it_cannot_load() {
