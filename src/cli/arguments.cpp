@@ -219,7 +219,7 @@ Format format_named(const std::string& name) {
 // exponent or the end of a field, or the Arabic decimal separator; nothing
 // invisible.
 DecimalSeparator decimal_point_named(const std::string& text, Format format) {
-    const DecimalSeparator separator = DecimalSeparator::from_locale_text(text);
+    DecimalSeparator separator = DecimalSeparator::from_locale_text(text);
     if (text == ".") return separator;
     if (!format_allows_decimal_point(format)) {
         throw UsageError("--decimal-point " + shown(text) + ": --format " +
