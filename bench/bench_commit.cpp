@@ -39,6 +39,13 @@ void format(benchmark::State& state, float value) {
     for (auto _ : state) benchmark::DoNotOptimize(format_number(value, separator));
 }
 
+// The form caldrix-cli writes its cells with: no allocation.
+void format_into_buffer(benchmark::State& state, float value) {
+    const DecimalSeparator separator;
+    NumberText text;
+    for (auto _ : state) benchmark::DoNotOptimize(format_number(value, separator, text));
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(commit, power_1361_computes_temperature, Box::Power, "1361");
@@ -52,3 +59,5 @@ BENCHMARK_CAPTURE(parse, 1.00000003318135351E32, "1.00000003318135351E32");
 BENCHMARK_CAPTURE(format, 557.2562866F, 557.2562866F);
 BENCHMARK_CAPTURE(format, -18.42F, -18.42F);
 BENCHMARK_CAPTURE(format, 1e32F, 1e32F);
+BENCHMARK_CAPTURE(format_into_buffer, 557.2562866F, 557.2562866F);
+BENCHMARK_CAPTURE(format_into_buffer, 1e32F, 1e32F);

@@ -41,21 +41,13 @@ class CellWriter {
     std::string_view text(std::size_t column, float value);
 
   private:
-    // Long enough for any float's text with a separator of up to 4 bytes.
-    using Text = std::array<char, 64>;
-
     Notation notation_;
     DecimalSeparator separator_;
     std::array<std::uint32_t, 5> last_bits_{};
     std::array<bool, 5> cached_{};
-    std::array<Text, 5> texts_{};
+    std::array<NumberText, 5> texts_{};
     std::array<std::size_t, 5> sizes_{};
 };
-
-// The same text as format_number, written into `out` (at least 64 bytes)
-// faster for the values a table holds most (below 2^24 in magnitude).
-// Returns the text's length.
-std::size_t two_decimals(float value, const DecimalSeparator& separator, char* out);
 
 // The shortest decimal text that reads back to the same float, always in a
 // float's form, with `separator` as its decimal point: "557.2563", "30.0",

@@ -7,8 +7,11 @@
 #include "decimal_reading.h"
 #include "float_parts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -37,47 +40,65 @@ bool is_one_utf8_character(std::string_view text) {
     return true;
 }
 
-void append_decimal(std::string& out, std::uint64_t n) {
-    char digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (count > 0) out += digits[--count];
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Two digits at a time, from the right: writes n's decimal digits so that
+// they end just before `end`, and returns where they start. Most numbers
+// fit 32 bits, whose division is the cheaper.
+template <typename Unsigned> char* write_digits_before(char* end, Unsigned n) {
+    while (n >= 100) {
+        end -= 2;
+        std::memcpy(end, DIGIT_PAIRS + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (n >= 10) {
+        end -= 2;
+        std::memcpy(end, DIGIT_PAIRS + 2 * n, 2);
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
 }
 
-// Below 1e18. Every float of 2^24 or more is a whole number; below that,
-// the float times 1000 is a whole number of at most 34 bits times a power of
-// two, so its integer part, the exact digits down to the third decimal,
-// comes from a shift. Rounding half away from zero on the exact value then
-// only needs that third digit.
-std::string format_fixed(float value, const DecimalSeparator& separator) {
-    const FloatParts parts = float_parts(value);
+char* write_text(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
+
+// Below 1e18. Every float of 2^24 or more is a whole number. Below that,
+// the float times 1000 needs at most 34 significant bits, so a double holds
+// it exactly and its integer part has the exact digits down to the third
+// decimal; rounding half away from zero on the exact value then only needs
+// that digit.
+char* write_fixed(float value, const DecimalSeparator& separator, char* out) {
+    const double magnitude = std::fabs(static_cast<double>(value));
     std::uint64_t integer_part = 0;
-    unsigned hundredths = 0;
-    if (parts.exponent >= 0) {
-        integer_part = std::uint64_t{parts.significand} << parts.exponent;
-    } else {
-        const std::uint64_t scaled = std::uint64_t{parts.significand} * 1000;
-        const std::uint64_t thousandths = -parts.exponent >= 64 ? 0 : scaled >> -parts.exponent;
-        const std::uint64_t rounded = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
+    std::uint32_t hundredths = 0;
+    if (magnitude < 16777216.0) {
+        const auto thousandths = static_cast<std::uint64_t>(magnitude * 1000.0);
+        // At most 2^24 * 100: fits 32 bits.
+        const auto rounded = static_cast<std::uint32_t>(thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0));
         integer_part = rounded / 100;
-        hundredths = static_cast<unsigned>(rounded % 100);
+        hundredths = rounded % 100;
+    } else {
+        const FloatParts parts = float_parts(value);
+        integer_part = std::uint64_t{parts.significand} << parts.exponent;
     }
-    std::string out;
-    if (std::signbit(value) && (integer_part != 0 || hundredths != 0)) out += '-';
-    append_decimal(out, integer_part);
-    out += separator.text();
-    out += static_cast<char>('0' + hundredths / 10);
-    out += static_cast<char>('0' + hundredths % 10);
-    return out;
+    if (std::signbit(value) && (integer_part != 0 || hundredths != 0)) *out++ = '-';
+    char digits[20];
+    const char* first = integer_part <= UINT32_MAX
+                            ? write_digits_before(std::end(digits), static_cast<std::uint32_t>(integer_part))
+                            : write_digits_before(std::end(digits), integer_part);
+    out = std::copy(first, static_cast<const char*>(std::end(digits)), out);
+    out = write_text(out, separator.text());
+    std::memcpy(out, DIGIT_PAIRS + 2 * hundredths, 2);
+    return out + 2;
 }
 
 // From 1e18 up. Such a float is a whole number below 2^128, so its exact
 // digits come from a 128-bit integer; they are rounded to 18 significant
 // digits, half away from zero.
-std::string format_scientific(float value, const DecimalSeparator& separator) {
+char* write_scientific(float value, const DecimalSeparator& separator, char* out) {
     const FloatParts parts = float_parts(value);
     UInt128 n = UInt128{parts.significand} << parts.exponent;
     char digits[40];
@@ -89,7 +110,7 @@ std::string format_scientific(float value, const DecimalSeparator& separator) {
     // digits[count - 1] is the leading digit.
     int exponent = count - 1;
     constexpr int SIGNIFICANT_DIGITS = 18;
-    char kept[SIGNIFICANT_DIGITS + 1];
+    char kept[SIGNIFICANT_DIGITS + 1]{};
     int kept_count = 0;
     for (int i = count - 1; i >= 0 && kept_count < SIGNIFICANT_DIGITS; --i) kept[kept_count++] = digits[i];
     const int next = count - 1 - SIGNIFICANT_DIGITS;
@@ -105,16 +126,16 @@ std::string format_scientific(float value, const DecimalSeparator& separator) {
     }
     while (kept_count > 1 && kept[kept_count - 1] == '0') --kept_count;
 
-    std::string out;
-    if (std::signbit(value)) out += '-';
-    out += kept[0];
+    if (parts.negative) *out++ = '-';
+    *out++ = kept[0];
     if (kept_count > 1) {
-        out += separator.text();
-        out.append(kept + 1, kept + kept_count);
+        out = write_text(out, separator.text());
+        out = std::copy(kept + 1, kept + kept_count, out);
     }
-    out += 'E';
-    append_decimal(out, static_cast<std::uint64_t>(exponent));
-    return out;
+    *out++ = 'E';
+    char exponent_digits[4];
+    return std::copy(write_digits_before(std::end(exponent_digits), static_cast<std::uint64_t>(exponent)),
+                     std::end(exponent_digits), out);
 }
 
 } // namespace
@@ -134,12 +155,26 @@ DecimalSeparator user_decimal_separator() {
     return separator;
 }
 
-std::string format_number(float value, const DecimalSeparator& separator) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::string_view format_number(float value, const DecimalSeparator& separator, NumberText& out) {
+    char* const first = out.data();
+    char* end = first;
     // 1e18 is exact as a double, not as a float.
-    return std::fabs(static_cast<double>(value)) < 1e18 ? format_fixed(value, separator)
-                                                        : format_scientific(value, separator);
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (magnitude < 1e18) {
+        end = write_fixed(value, separator, first);
+    } else if (std::isfinite(value)) {
+        end = write_scientific(value, separator, first);
+    } else if (std::isnan(value)) {
+        end = write_text(first, "NAN");
+    } else {
+        end = write_text(first, value < 0 ? "-INF" : "INF");
+    }
+    return {first, static_cast<std::size_t>(end - first)};
+}
+
+std::string format_number(float value, const DecimalSeparator& separator) {
+    NumberText text;
+    return std::string(format_number(value, separator, text));
 }
 
 std::optional<Extended> parse_number(std::string_view text, const DecimalSeparator& separator) {

@@ -9,6 +9,7 @@
 
 #include "x87_extended.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,14 @@ DecimalSeparator user_decimal_separator();
 // No grouping, no plus sign. Infinities and NaN are never stored and are
 // written as "INF" / "NAN" only so that the function is total.
 std::string format_number(float value, const DecimalSeparator& separator);
+
+// Room for any text format_number writes: at most 39 digits, a sign and a
+// separator of at most 4 bytes.
+using NumberText = std::array<char, 64>;
+
+// The same text, written into `out` without allocating, for callers that
+// write millions (caldrix-cli's tables). Returns the text, a view into `out`.
+std::string_view format_number(float value, const DecimalSeparator& separator, NumberText& out);
 
 // Text to number. The whole text must match
 //     blank* [+|-] mantissa [ (e|E) [+|-] digit* ] blank*

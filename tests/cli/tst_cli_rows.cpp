@@ -154,8 +154,6 @@ class TestCliRows : public QObject {
 
   private slots:
     void rows_agree_with_the_window();
-    void two_decimals_is_format_number_data();
-    void two_decimals_is_format_number();
     void full_texts_read_back();
 };
 
@@ -205,54 +203,6 @@ void TestCliRows::rows_agree_with_the_window() {
     // The random inputs must reach the faults and the float range's edge.
     QVERIFY(rows_with_empty_cells > 1000);
     QVERIFY(refused > 100);
-}
-
-// The fast path of the two-decimal texts against the core's own rule.
-void TestCliRows::two_decimals_is_format_number_data() {
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("point") << ".";
-    QTest::newRow("comma") << ",";
-    QTest::newRow("middle dot, two bytes") << "·";
-}
-
-void TestCliRows::two_decimals_is_format_number() {
-    QFETCH(QString, separator);
-    const DecimalSeparator decimal_point = DecimalSeparator::from_locale_text(separator.toStdString());
-    QCOMPARE(QString::fromUtf8(decimal_point.text()), separator);
-
-    std::vector<float> values{0.0F,   -0.0F,   0.004F,        -0.004F,       0.005F, -0.005F,
-                              0.006F, -0.006F, 1e-45F,        -1e-45F,       2.675F, 999.995F,
-                              1e18F,  -1e18F,  3.4028235e38F, -3.4028235e38F};
-    // Every multiple of 1/8 up to 4096: the exact ties of the third decimal
-    // (.125, .375, .625, .875), which go away from zero.
-    for (int k = -32768; k <= 32768; ++k) values.push_back(static_cast<float>(k) / 8);
-    // Around 2^24, where the fast path hands over, and around 1E18.
-    for (const float edge : {16777216.0F, 1e18F}) {
-        float up = edge;
-        float down = edge;
-        for (int k = 0; k < 1000; ++k) {
-            values.push_back(up = std::nextafter(up, INFINITY));
-            values.push_back(down = std::nextafter(down, 0.0F));
-            values.push_back(-up);
-            values.push_back(-down);
-        }
-    }
-    std::mt19937 random(20261215);
-    for (int k = 0; k < 1000000; ++k) {
-        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-        if (std::isfinite(value)) values.push_back(value);
-    }
-    for (const float value : values) {
-        char text[64];
-        const std::string fast(text, two_decimals(value, decimal_point, text));
-        const std::string rule = format_number(value, decimal_point);
-        if (fast != rule) {
-            QFAIL(qPrintable(QString("%1 (bits %2): \"%3\", format_number \"%4\"")
-                                 .arg(static_cast<double>(value), 0, 'g', 9)
-                                 .arg(std::bit_cast<std::uint32_t>(value), 8, 16, QChar('0'))
-                                 .arg(QString::fromStdString(fast), QString::fromStdString(rule))));
-        }
-    }
 }
 
 // --full's texts: always a float's form, and each reads back to the float

@@ -4,6 +4,7 @@
 
 // The two number text rules: float to box text and box text to an extended
 // number.
+#include "fuzz_checks.h"
 #include "long_double_bits.h"
 #include "number_text.h"
 
@@ -15,6 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <random>
+#include <string_view>
+#include <vector>
 
 using namespace caldrix;
 
@@ -32,6 +36,8 @@ class TestNumberText : public QObject {
   private slots:
     void formats_data();
     void formats();
+    void formats_as_independent_rule_data();
+    void formats_as_independent_rule();
     void parses_data();
     void parses();
     void rejects_data();
@@ -112,6 +118,57 @@ void TestNumberText::formats() {
     QFETCH(QString, expected);
     const auto sep = DecimalSeparator::from_locale_text(separator.toStdString());
     QCOMPARE(QString::fromStdString(format_number(value, sep)), expected);
+}
+
+// The cases where a two-decimal text is most easily wrong, against the
+// rule worked out another way (the fuzzers' expected_text): both forms of
+// format_number must give its text.
+void TestNumberText::formats_as_independent_rule_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+    QTest::newRow("middle dot, two bytes") << "·";
+}
+
+void TestNumberText::formats_as_independent_rule() {
+    QFETCH(QString, separator);
+    const DecimalSeparator decimal_point = DecimalSeparator::from_locale_text(separator.toStdString());
+    QCOMPARE(QString::fromUtf8(decimal_point.text()), separator);
+
+    std::vector<float> values{0.0F,   -0.0F,   0.004F,        -0.004F,       0.005F, -0.005F,
+                              0.006F, -0.006F, 1e-45F,        -1e-45F,       2.675F, 999.995F,
+                              1e18F,  -1e18F,  3.4028235e38F, -3.4028235e38F};
+    // Every multiple of 1/8 up to 4096: the exact ties of the third decimal
+    // (.125, .375, .625, .875), which go away from zero.
+    for (int k = -32768; k <= 32768; ++k) values.push_back(static_cast<float>(k) / 8);
+    // Around 2^24, where the fast path hands over, and around 1E18.
+    for (const float edge : {16777216.0F, 1e18F}) {
+        float up = edge;
+        float down = edge;
+        for (int k = 0; k < 1000; ++k) {
+            values.push_back(up = std::nextafter(up, INFINITY));
+            values.push_back(down = std::nextafter(down, 0.0F));
+            values.push_back(-up);
+            values.push_back(-down);
+        }
+    }
+    std::mt19937 random(20261215);
+    for (int k = 0; k < 1000000; ++k) {
+        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (const float value : values) {
+        NumberText buffer;
+        const std::string_view text = format_number(value, decimal_point, buffer);
+        const std::string expected = fuzz::expected_text(value, decimal_point);
+        if (text != expected || format_number(value, decimal_point) != expected) {
+            QFAIL(qPrintable(QString("%1 (bits %2): \"%3\", expected \"%4\"")
+                                 .arg(static_cast<double>(value), 0, 'g', 9)
+                                 .arg(std::bit_cast<std::uint32_t>(value), 8, 16, QChar('0'))
+                                 .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                                      QString::fromStdString(expected))));
+        }
+    }
 }
 
 void TestNumberText::parses_data() {

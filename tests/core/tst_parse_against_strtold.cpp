@@ -74,7 +74,7 @@ void decrement(std::string& digits) {
 }
 
 // One number as a box text and as the plain text strtold reads.
-struct NumberText {
+struct BoxAndPlainText {
     std::string text;
     std::string plain;
 };
@@ -96,7 +96,7 @@ class TextMaker {
     std::uint64_t bits() { return random_(); }
 
     // Any text of the grammar, with values from underflow to overflow.
-    NumberText any_number() {
+    BoxAndPlainText any_number() {
         Digits number;
         const int count = below(100) < 5 ? 0 : below(41);
         for (int i = 0; i < count; ++i) number.digits += static_cast<char>('0' + below(10));
@@ -128,9 +128,9 @@ class TextMaker {
     // and the separator, then the exponent, if any: its letter, a sign,
     // digits with leading zeros, or no digits at all, which reads as no
     // exponent.
-    NumberText write(const Digits& number, bool separator, std::optional<int> exponent,
-                     std::optional<bool> negative = std::nullopt) {
-        NumberText out;
+    BoxAndPlainText write(const Digits& number, bool separator, std::optional<int> exponent,
+                          std::optional<bool> negative = std::nullopt) {
+        BoxAndPlainText out;
         out.text.append(static_cast<std::size_t>(chance(20) ? below(3) : 0), ' ');
         const bool minus = negative ? *negative : chance(33);
         if (minus) {
@@ -177,7 +177,7 @@ std::string hex(long double value) {
 }
 
 // What is wrong with the reading of one text, or an empty text.
-QString mismatch(const NumberText& number, const DecimalSeparator& separator) {
+QString mismatch(const BoxAndPlainText& number, const DecimalSeparator& separator) {
     const std::optional<Extended> value = parse_number(number.text, separator);
     const long double expected = c_strtold(number.plain);
     if (std::isinf(expected)) {
@@ -274,7 +274,7 @@ void TestParseAgainstStrtold::halfway_texts() {
             Digits moved = number;
             moved.point = static_cast<std::size_t>(maker.below(static_cast<int>(number.digits.size()) + 1));
             const int exponent = static_cast<int>(number.point) - static_cast<int>(moved.point);
-            const NumberText text = maker.write(moved, true, exponent, negative);
+            const BoxAndPlainText text = maker.write(moved, true, exponent, negative);
             const QString error = mismatch(text, sep);
             if (!error.isEmpty()) QFAIL(qPrintable(error));
             const std::optional<Extended> read = parse_number(text.text, sep);
