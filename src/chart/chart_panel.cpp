@@ -4,6 +4,8 @@
 
 #include "chart_panel.h"
 
+#include "energy_model.h"
+
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
@@ -138,7 +140,7 @@ void ChartPanel::show_plan(const ChartPlan& plan, const ChartTexts& texts, bool 
                           (plan.across.logarithmic ? QStringLiteral(", logarithmic") : QString()));
     QString kelvin_title = QStringLiteral("Temperature (K)");
     if (plan.kelvin.logarithmic) kelvin_title += QStringLiteral(", logarithmic");
-    if (!plan.celsius) kelvin_title += QStringLiteral("; °C = K − 273");
+    if (!plan.celsius) kelvin_title += QStringLiteral("; °C = K − %1").arg(caldrix::KELVIN_OFFSET);
     kelvin_->setTitleText(kelvin_title);
     celsius_->setVisible(plan.celsius.has_value());
     if (plan.celsius) show_axis(celsius_, *plan.celsius);

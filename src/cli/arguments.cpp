@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,31 +18,40 @@ namespace caldrix::cli {
 
 namespace {
 
-struct QuantityOption {
-    Quantity quantity;
-    const char* name;
-    const char* description;
-};
-
-constexpr std::array<QuantityOption, 5> QUANTITY_OPTIONS{{
-    {Quantity::Power, "--power", "Incoming power in W/m² (below 0 is taken as 0)"},
-    {Quantity::Albedo, "--albedo", "Albedo in percent (clamped to 0..100)"},
-    {Quantity::Temp_K, "--kelvin", "Temperature in kelvin"},
-    {Quantity::Temp_C, "--celsius", "Temperature in degrees Celsius (kelvin - 273)"},
-    {Quantity::Temp_F, "--fahrenheit", "Temperature in degrees Fahrenheit"},
-}};
-
 constexpr const char* FORMAT = "--format";
 constexpr const char* FULL = "--full";
 constexpr const char* DECIMAL_POINT = "--decimal-point";
 constexpr const char* HELP = "--help";
 constexpr const char* VERSION = "--version";
 
-// Every option, as the command line may spell it; the short ones are
-// aliases of the long ones after them.
-constexpr std::array<std::string_view, 12> OPTION_NAMES{"--power",      "--albedo", "--kelvin", "--celsius",
-                                                        "--fahrenheit", FORMAT,     FULL,       DECIMAL_POINT,
-                                                        "-h",           HELP,       "-V",       VERSION};
+// Every option, as the command line may spell it: the columns' options,
+// then the rest; the short ones are aliases of the long ones after them.
+constexpr auto OPTION_NAMES = [] {
+    constexpr std::array<std::string_view, 7> others{FORMAT, FULL, DECIMAL_POINT, "-h", HELP, "-V", VERSION};
+    std::array<std::string_view, COLUMNS.size() + others.size()> names{};
+    auto next = names.begin();
+    for (const Column& column : COLUMNS) *next++ = column.option;
+    for (const std::string_view other : others) *next++ = other;
+    return names;
+}();
+
+// "a, b or c".
+template <typename Names> std::string listed(const Names& names, std::string_view last_joint) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i != 0) text += i + 1 == names.size() ? last_joint : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+std::string temperature_options() {
+    std::vector<std::string_view> options;
+    for (const Column& column : COLUMNS) {
+        if (is_temperature(column.quantity)) options.push_back(column.option);
+    }
+    return listed(options, " or ");
+}
 
 bool takes_value(std::string_view name) { return name != FULL && name != HELP && name != VERSION; }
 
@@ -88,10 +98,14 @@ std::string help_text() {
     app.set_version_flag("-V,--version", "", "Print the version and exit");
     app.get_formatter()->column_width(22);
     std::string ignored;
-    for (const QuantityOption& option : QUANTITY_OPTIONS) {
-        app.add_option(option.name, ignored, option.description)->type_name("X");
+    for (const Column& column : COLUMNS) {
+        std::string meaning(column.meaning);
+        if (const StoredRange* range = stored_range(column.quantity)) {
+            meaning += "\n(" + stored_range_words(*range, true, std::isfinite(range->high)) + ")";
+        }
+        app.add_option(std::string(column.option), ignored, meaning)->type_name("X");
     }
-    app.add_option(FORMAT, ignored, "Output: text, csv, tsv, json, jsonl or markdown\n(default text)")
+    app.add_option(FORMAT, ignored, "Output: " + listed(FORMAT_NAMES, " or ") + "\n(default text)")
         ->type_name("NAME");
     bool ignored_flag = false;
     app.add_flag(FULL, ignored_flag,
@@ -212,7 +226,7 @@ Format format_named(const std::string& name) {
     for (std::size_t i = 0; i < FORMAT_NAMES.size(); ++i) {
         if (FORMAT_NAMES[i] == name) return static_cast<Format>(i);
     }
-    throw UsageError("--format " + shown(name) + ": not one of text, csv, tsv, json, jsonl, markdown");
+    throw UsageError("--format " + shown(name) + ": not one of " + listed(FORMAT_NAMES, ", "));
 }
 
 // One visible ASCII character that cannot be taken for a digit, a sign, an
@@ -250,8 +264,7 @@ std::array<Input, 2> checked_inputs(std::vector<Input> given) {
     std::vector<const Input*> all;
     for (const Input& input : given) {
         all.push_back(&input);
-        if (input.quantity != Quantity::Power && input.quantity != Quantity::Albedo)
-            temperatures.push_back(&input);
+        if (is_temperature(input.quantity)) temperatures.push_back(&input);
     }
     if (temperatures.size() > 1) {
         throw UsageError(joined(temperatures) + (temperatures.size() == 2 ? " are both" : " are all") +
@@ -259,8 +272,10 @@ std::array<Input, 2> checked_inputs(std::vector<Input> given) {
     }
     if (given.size() != 2) {
         const std::string what = given.empty() ? "no quantity given" : joined(all) + " given";
-        throw UsageError(what + ": give exactly two of --power, --albedo and one temperature "
-                                "(--kelvin, --celsius or --fahrenheit); the third is computed");
+        throw UsageError(what + ": give exactly two of " +
+                         std::string(COLUMNS[column_of(Quantity::Power)].option) + ", " +
+                         std::string(COLUMNS[column_of(Quantity::Albedo)].option) + " and one temperature (" +
+                         temperature_options() + "); the third is computed");
     }
     // Each count is at most MAX_ROWS, so the product fits 64 bits.
     if (given[0].sweep.count * given[1].sweep.count > MAX_ROWS) {
@@ -294,10 +309,10 @@ std::optional<Request> parse_arguments(int argc, const char* const argv[], std::
         if (option.name == FORMAT) format_name = option.value;
         if (option.name == FULL) request.notation = Notation::Shortest;
         if (option.name == DECIMAL_POINT) decimal_point = &option;
-        for (const QuantityOption& quantity : QUANTITY_OPTIONS) {
-            if (option.name != quantity.name) continue;
+        for (const Column& column : COLUMNS) {
+            if (option.name != column.option) continue;
             try {
-                given.push_back({quantity.quantity, option.name, option.value, parse_sweep(option.value)});
+                given.push_back({column.quantity, option.name, option.value, parse_sweep(option.value)});
             } catch (const UsageError& error) {
                 throw UsageError(option.name + " " + shown(option.value) + ": " + error.what());
             }

@@ -5,8 +5,8 @@
 // The texts of a table row's five cells.
 #pragma once
 
+#include "columns.h"
 #include "number_text.h"
-#include "quantity.h"
 
 #include <array>
 #include <cstdint>
@@ -14,10 +14,6 @@
 #include <string_view>
 
 namespace caldrix::cli {
-
-// The columns of every format, in this order.
-inline constexpr std::array<Quantity, 5> COLUMNS{Quantity::Power, Quantity::Albedo, Quantity::Temp_K,
-                                                 Quantity::Temp_C, Quantity::Temp_F};
 
 // One row: a text per column; an empty cell has no text.
 struct RowCells {

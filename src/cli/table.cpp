@@ -14,40 +14,32 @@ namespace caldrix::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> COLUMN_WORDS{"power", "albedo", "kelvin", "celsius", "fahrenheit"};
-
-std::size_t column_of(Quantity quantity) {
-    for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
-        if (COLUMNS[i] == quantity) return i;
-    }
-    return 0;
-}
-
 // The note of a commit rule that changes some value of a power or albedo
 // input.
 std::optional<std::string> rule_note(const Input& input) {
-    if (input.quantity != Quantity::Power && input.quantity != Quantity::Albedo) return std::nullopt;
+    const StoredRange* range = stored_range(input.quantity);
+    if (range == nullptr) return std::nullopt;
     // The stored values run monotonically from the first to the last, so
-    // a rule changes some value exactly when it changes one of these.
+    // the range changes some value exactly when it changes one of these.
     const float first = static_cast<float>(input.sweep.start);
     const float last = static_cast<float>(input.sweep.last());
     const float low = std::min(first, last);
     const float high = std::max(first, last);
-    const auto rule = input.quantity == Quantity::Power ? power_rule : albedo_rule;
-    const bool raised = rule(low) > low;
-    const bool lowered = rule(high) < high;
+    const bool raised = range->apply(low) > low;
+    const bool lowered = range->apply(high) < high;
     if (!raised && !lowered) return std::nullopt;
-    if (input.quantity == Quantity::Power) return "a power below 0 is stored as 0, as in the window";
-    if (raised && lowered) return "an albedo below 0 is stored as 0, one above 100 as 100, as in the window";
-    return raised ? "an albedo below 0 is stored as 0, as in the window"
-                  : "an albedo above 100 is stored as 100, as in the window";
+    const std::string_view word = COLUMNS[column_of(input.quantity)].word();
+    const std::string_view article =
+        std::string_view("aeiou").find(word[0]) == std::string_view::npos ? "a " : "an ";
+    return std::string(article) + std::string(word) + " " + stored_range_words(*range, raised, lowered) +
+           ", as in the window";
 }
 
 // Whether a temperature input stores a kelvin below 0 for some value. The
 // stored kelvin runs monotonically with the given temperature, so the two
 // ends decide.
 bool kelvin_below_zero(const Input& input) {
-    if (input.quantity == Quantity::Power || input.quantity == Quantity::Albedo) return false;
+    if (!is_temperature(input.quantity)) return false;
     for (const Extended value : {input.sweep.start, input.sweep.last()}) {
         EnergyModel model;
         const StepOutcome outcome = store_number(model, input.quantity, value);
@@ -85,8 +77,9 @@ std::vector<std::string> Table::notes() const {
 RowCells cells_of(const SolvedRow& row, CellWriter& writer) {
     RowCells cells;
     for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
-        cells.present[i] = row.has(COLUMNS[i]);
-        if (cells.present[i]) cells.text[i] = writer.text(i, row.values[COLUMNS[i]]);
+        const Quantity quantity = COLUMNS[i].quantity;
+        cells.present[i] = row.has(quantity);
+        if (cells.present[i]) cells.text[i] = writer.text(i, row.values[quantity]);
     }
     return cells;
 }
@@ -96,14 +89,14 @@ std::string empty_cells_note(std::uint64_t number, const Table& table, const Row
     for (std::size_t n = 0; n < table.inputs().size(); ++n) {
         const std::size_t column = column_of(table.inputs()[n].quantity);
         if (n != 0) note += ", ";
-        note += COLUMN_WORDS[column];
+        note += COLUMNS[column].word();
         note += ' ';
         note += cells.present[column] ? cells.text[column] : std::string_view("?");
     }
     note += "): ";
     std::vector<std::string_view> empty;
     for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
-        if (!cells.present[i]) empty.push_back(COLUMN_WORDS[i]);
+        if (!cells.present[i]) empty.push_back(COLUMNS[i].word());
     }
     for (std::size_t i = 0; i < empty.size(); ++i) {
         if (i != 0) note += i + 1 == empty.size() ? " and " : ", ";

@@ -6,14 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace caldrix::cli {
 
 namespace {
-
-// Headers for people: the quantity and its unit. The units' characters
-// count one column each when the text is aligned.
-constexpr std::array<std::string_view, 5> LABELS{"power W/m²", "albedo %", "K", "°C", "°F"};
 
 std::size_t display_width(std::string_view text) {
     // Every byte that does not continue a UTF-8 sequence starts a character.
@@ -46,9 +43,9 @@ class TextFormat final : public TableFormat {
     static constexpr std::string_view GAP = "  ";
 
     void begin(std::string& out) const override {
-        for (std::size_t i = 0; i < LABELS.size(); ++i) {
+        for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
             if (i != 0) out += GAP;
-            pad_left(out, LABELS[i], WIDTH);
+            pad_left(out, COLUMNS[i].label, WIDTH);
         }
         out += '\n';
     }
@@ -71,9 +68,9 @@ class DelimitedFormat final : public TableFormat {
     explicit DelimitedFormat(char delimiter) : delimiter_(delimiter) {}
 
     void begin(std::string& out) const override {
-        for (std::size_t i = 0; i < COLUMN_NAMES.size(); ++i) {
+        for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
             if (i != 0) out += delimiter_;
-            out += COLUMN_NAMES[i];
+            out += COLUMNS[i].name;
         }
         out += '\n';
     }
@@ -91,14 +88,22 @@ class DelimitedFormat final : public TableFormat {
     char delimiter_;
 };
 
+// Each column's JSON key with what stands before it: "{\"power_w_m2\": ",
+// ", \"albedo_percent\": " and so on.
+std::array<std::string, 5> json_keys() {
+    std::array<std::string, 5> keys;
+    for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
+        keys[i] = (i == 0 ? "{\"" : ", \"") + std::string(COLUMNS[i].name) + "\": ";
+    }
+    return keys;
+}
+
 // A row as one JSON object; an empty cell is null. The cells' texts are
 // JSON numbers as they stand.
 char* json_object(char* out, const RowCells& cells) {
-    static constexpr std::array<std::string_view, 5> KEYS{
-        "{\"power_w_m2\": ", ", \"albedo_percent\": ", ", \"kelvin\": ", ", \"celsius\": ",
-        ", \"fahrenheit\": "};
+    static const std::array<std::string, 5> keys = json_keys();
     for (std::size_t i = 0; i < cells.text.size(); ++i) {
-        out = put(out, KEYS[i]);
+        out = put(out, keys[i]);
         out = put(out, cells.present[i] ? cells.text[i] : std::string_view("null"));
     }
     *out++ = '}';
@@ -132,13 +137,13 @@ class JsonLinesFormat final : public TableFormat {
 class MarkdownFormat final : public TableFormat {
   public:
     void begin(std::string& out) const override {
-        for (const std::string_view label : LABELS) {
+        for (const Column& column : COLUMNS) {
             out += "| ";
-            out += label;
+            out += column.label;
             out += ' ';
         }
         out += "|\n";
-        for (std::size_t i = 0; i < LABELS.size(); ++i) out += "|---:";
+        for (std::size_t i = 0; i < COLUMNS.size(); ++i) out += "|---:";
         out += "|\n";
     }
     char* row(char* out, const RowCells& cells, std::uint64_t) const override {

@@ -22,10 +22,6 @@ enum class Format { Text, Csv, Tsv, Json, Jsonl, Markdown };
 inline constexpr std::array<std::string_view, 6> FORMAT_NAMES{"text", "csv",   "tsv",
                                                               "json", "jsonl", "markdown"};
 
-// The column names of csv and tsv headers and json keys, in column order.
-inline constexpr std::array<std::string_view, 5> COLUMN_NAMES{"power_w_m2", "albedo_percent", "kelvin",
-                                                              "celsius", "fahrenheit"};
-
 // Whether a format may use another decimal point than ".": csv, json and
 // jsonl may not, since their readers take "." only.
 bool format_allows_decimal_point(Format format);

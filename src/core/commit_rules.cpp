@@ -6,13 +6,6 @@
 
 namespace caldrix {
 
-float power_rule(float power) { return power >= 0 ? power : 0; }
-
-float albedo_rule(float albedo) {
-    if (!(albedo >= 0)) return 0;
-    return albedo > 100 ? 100 : albedo;
-}
-
 StepOutcome store_number(EnergyModel& model, Quantity quantity, Extended number) {
     switch (quantity) {
     case Quantity::Temp_K:
@@ -27,8 +20,8 @@ StepOutcome store_number(EnergyModel& model, Quantity quantity, Extended number)
     }
     const checked::Single value = checked::to_single(number);
     if (value.faulted) return StepOutcome{.faulted = true};
-    return quantity == Quantity::Power ? model.set_power(power_rule(value.value))
-                                       : model.set_albedo(albedo_rule(value.value));
+    const float stored = stored_range(quantity)->apply(value.value);
+    return quantity == Quantity::Power ? model.set_power(stored) : model.set_albedo(stored);
 }
 
 } // namespace caldrix

@@ -8,12 +8,32 @@
 
 #include "energy_model.h"
 
+#include <limits>
+
 namespace caldrix {
 
-// Power below 0 becomes 0, and so does an unordered (NaN-like) power.
-float power_rule(float power);
-// Albedo is clamped to 0..100; an unordered albedo becomes 0.
-float albedo_rule(float albedo);
+// The range a commit keeps a power or an albedo in: a value below `low` is
+// stored as `low`, one above `high` as `high`, and an unordered (NaN-like)
+// one as `low`.
+struct StoredRange {
+    float low;
+    float high;
+
+    constexpr float apply(float value) const {
+        if (!(value >= low)) return low;
+        return value > high ? high : value;
+    }
+};
+
+inline constexpr StoredRange POWER_RANGE{0.0F, std::numeric_limits<float>::infinity()};
+inline constexpr StoredRange ALBEDO_RANGE{0.0F, PERCENT};
+
+// The range of a quantity that has one: power and albedo.
+constexpr const StoredRange* stored_range(Quantity quantity) {
+    if (quantity == Quantity::Power) return &POWER_RANGE;
+    if (quantity == Quantity::Albedo) return &ALBEDO_RANGE;
+    return nullptr;
+}
 
 // Stores `number` as `quantity`: a temperature sets all three scales; power
 // and albedo are rounded to float and then pass their rule. A number beyond

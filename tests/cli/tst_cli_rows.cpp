@@ -187,7 +187,7 @@ void TestCliRows::rows_agree_with_the_window() {
         for (const bool other_earlier_state : {false, true}) {
             const WindowRun window = type_into_window(other_earlier_state, quantities, texts, table.solved());
             for (std::size_t column = 0; column < COLUMNS.size(); ++column) {
-                const std::size_t box = box_index(COLUMNS[column]);
+                const std::size_t box = box_index(COLUMNS[column].quantity);
                 const std::string expected =
                     cells.present[column] ? std::string(cells.text[column]) : window.after_first[box];
                 if (window.after_second[box] != expected) {
