@@ -12,7 +12,7 @@ Calculator::Calculator(BoxTexts& boxes, const ComputeSelection& selection)
     : boxes_(boxes), selection_(selection) {}
 
 void Calculator::start_up() {
-    model_.set_albedo(30.0F);
+    model_.set_albedo(START_ALBEDO);
     commit(Box::Temp_C);
     model_.Compute_Power();
     Show_Values();

@@ -15,6 +15,7 @@
 #include "energy_model.h"
 #include "number_text.h"
 
+#include <string_view>
 #include <utility>
 
 namespace caldrix {
@@ -24,13 +25,18 @@ namespace caldrix {
 inline constexpr float TOA_POWER = 1361.0F;
 inline constexpr float TOA_OVER_4_POWER = 340.25F;
 
+// Where the window starts: the albedo start_up stores, and the text its
+// Celsius box holds before start_up commits it.
+inline constexpr float START_ALBEDO = 30.0F;
+inline constexpr std::string_view START_CELSIUS_TEXT = "15";
+
 class Calculator {
   public:
     // Both must outlive the calculator.
     Calculator(BoxTexts& boxes, const ComputeSelection& selection);
 
-    // The start-up sequence: albedo 30, a commit of the Celsius box's text,
-    // then Compute_Power once more.
+    // The start-up sequence: START_ALBEDO, a commit of the Celsius box's
+    // text, then Compute_Power once more.
     void start_up();
 
     // Commits one box: reads and stores its number (see store_number), then

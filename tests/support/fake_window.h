@@ -7,6 +7,8 @@
 #pragma once
 
 #include "box_texts.h"
+#include "calculator.h"
+#include "number_text.h"
 
 #include <array>
 #include <string>
@@ -16,7 +18,8 @@ namespace caldrix::testing {
 class FakeWindow : public BoxTexts, public ComputeSelection {
   public:
     // The window's layout texts before start-up.
-    std::array<std::string, 5> texts{"", "15", "", "30.00", ""};
+    std::array<std::string, 5> texts{"", std::string(START_CELSIUS_TEXT), "",
+                                     format_number(START_ALBEDO, DecimalSeparator()), ""};
     std::array<bool, 3> checked{false, false, true}; // PA, AP, TP as at start
 
     std::string text(Box box) const override { return texts[index(box)]; }

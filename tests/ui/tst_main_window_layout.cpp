@@ -5,8 +5,10 @@
 // The window as a user sees it: fixed size and caption, every text fits its
 // place, no control runs into another, and the link labels behave as links.
 #include "application_title.h"
+#include "fake_window.h"
 #include "link_label.h"
 #include "main_window_fixture.h"
+#include "ui_Caldrix_frm.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -23,6 +25,7 @@ class TestMainWindowLayout : public QObject {
 
   private slots:
     void window_is_fixed_size_with_its_caption();
+    void layout_texts_are_the_start_state();
     void font_is_eleven_pixel_sans();
     void texts_fit_and_controls_do_not_overlap();
     void only_link_labels_have_hand_cursor();
@@ -45,6 +48,21 @@ void TestMainWindowLayout::window_is_fixed_size_with_its_caption() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+}
+
+// The form's own box texts, before start-up runs, are the start state that
+// the calculator and its substitute window take from the core.
+void TestMainWindowLayout::layout_texts_are_the_start_state() {
+    QWidget form;
+    Ui::TForm1 layout;
+    layout.setupUi(&form);
+    const caldrix::testing::FakeWindow substitute;
+    for (std::size_t box = 0; box < std::size(caldrix::testing::BOX_NAMES); ++box) {
+        const char* name = caldrix::testing::BOX_NAMES[box];
+        const auto* edit = form.findChild<QLineEdit*>(name);
+        QVERIFY2(edit != nullptr, name);
+        QCOMPARE(edit->text(), QString::fromStdString(substitute.texts[box]));
+    }
 }
 
 void TestMainWindowLayout::font_is_eleven_pixel_sans() {
