@@ -27,11 +27,11 @@ constexpr const char* VERSION = "--version";
 // Every option, as the command line may spell it: the columns' options,
 // then the rest; the short ones are aliases of the long ones after them.
 constexpr auto OPTION_NAMES = [] {
-    constexpr std::array<std::string_view, 7> others{FORMAT, FULL, DECIMAL_POINT, "-h", HELP, "-V", VERSION};
-    std::array<std::string_view, COLUMNS.size() + others.size()> names{};
+    constexpr std::array<std::string_view, 7> OTHERS{FORMAT, FULL, DECIMAL_POINT, "-h", HELP, "-V", VERSION};
+    std::array<std::string_view, COLUMNS.size() + OTHERS.size()> names{};
     auto next = names.begin();
     for (const Column& column : COLUMNS) *next++ = column.option;
-    for (const std::string_view other : others) *next++ = other;
+    for (const std::string_view other : OTHERS) *next++ = other;
     return names;
 }();
 

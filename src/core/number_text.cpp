@@ -51,12 +51,12 @@ constexpr char DIGIT_PAIRS[] =
 template <typename Unsigned> char* write_digits_before(char* end, Unsigned n) {
     while (n >= 100) {
         end -= 2;
-        std::memcpy(end, DIGIT_PAIRS + 2 * (n % 100), 2);
+        std::memcpy(end, DIGIT_PAIRS + std::size_t{2} * (n % 100), 2);
         n /= 100;
     }
     if (n >= 10) {
         end -= 2;
-        std::memcpy(end, DIGIT_PAIRS + 2 * n, 2);
+        std::memcpy(end, DIGIT_PAIRS + std::size_t{2} * n, 2);
     } else {
         *--end = static_cast<char>('0' + n);
     }
@@ -91,7 +91,7 @@ char* write_fixed(float value, const DecimalSeparator& separator, char* out) {
                             : write_digits_before(std::end(digits), integer_part);
     out = std::copy(first, static_cast<const char*>(std::end(digits)), out);
     out = write_text(out, separator.text());
-    std::memcpy(out, DIGIT_PAIRS + 2 * hundredths, 2);
+    std::memcpy(out, DIGIT_PAIRS + std::size_t{2} * hundredths, 2);
     return out + 2;
 }
 
