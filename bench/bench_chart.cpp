@@ -6,6 +6,7 @@
 // one redraw after a commit (planning both charts, laying them out and
 // painting them), on the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise. CALDRIX_CHART_MODULE names another build's module to compare.
+#include "application_setup.h"
 #include "chart_module.h"
 #include "energy_model.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
+    caldrix::prepare_application();
     QElapsedTimer loading;
     loading.start();
     const QString other = qEnvironmentVariable("CALDRIX_CHART_MODULE");

@@ -93,7 +93,7 @@ set(metainfo ${PROJECT_BINARY_DIR}/resources/${CALDRIX_APP_ID}.metainfo.xml)
 configure_file(${PROJECT_SOURCE_DIR}/resources/${CALDRIX_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CALDRIX_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-get_target_property(icon_theme_dir caldrix CALDRIX_ICON_THEME_DIR)
+get_target_property(icon_theme_dir caldrix_window_icon CALDRIX_ICON_THEME_DIR)
 install(DIRECTORY ${icon_theme_dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The Debian package: caldrix_<version>_<arch>.deb, installed under /usr.

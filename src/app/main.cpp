@@ -4,9 +4,9 @@
 
 // Caldrix: the application, the main window, the event loop.
 #include "Caldrix_frm.h"
+#include "application_setup.h"
 #include "application_title.h"
 #include "command_line.h"
-#include "designed_fonts.h"
 #include "fixed_window_size.h"
 #include "platform_check.h"
 #include "platform_choice.h"
@@ -36,10 +36,7 @@ int main(int argc, char* argv[]) {
     // holds: not a theme lookup, which costs more than the whole form.
     QApplication::setWindowIcon(window_icon());
     QGuiApplication::setDesktopFileName(QStringLiteral(CALDRIX_APP_ID));
-    // Set before any control exists, so no other face is loaded on the way;
-    // menus and hints use it too.
-    register_font_substitutes();
-    QApplication::setFont(designed_font());
+    caldrix::prepare_application(); // before any control exists
 
     int status = 0;
     {

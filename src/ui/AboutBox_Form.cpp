@@ -4,7 +4,6 @@
 
 #include "AboutBox_Form.h"
 
-#include "accessibility.h"
 #include "designed_fonts.h"
 #include "fixed_window_size.h"
 #include "ui_AboutBox_Form.h"
@@ -14,8 +13,6 @@
 #include <QWindow>
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
-    register_font_substitutes();
-    install_accessible_interfaces();
     ui->setupUi(this);
     use_designed_pixel_fonts(this, {});
 

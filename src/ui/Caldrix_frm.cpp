@@ -5,7 +5,6 @@
 #include "Caldrix_frm.h"
 
 #include "AboutBox_Form.h"
-#include "accessibility.h"
 #include "chart_opener.h"
 #include "designed_fonts.h"
 #include "fixed_window_size.h"
@@ -114,8 +113,6 @@ void send_context_menu_request(QWidget* target, QContextMenuEvent::Reason reason
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), calculator_(*this, *this) {
-    register_font_substitutes();
-    install_accessible_interfaces();
     ui->setupUi(this);
     use_designed_pixel_fonts(this, {ui->Label14, ui->Label22});
 

@@ -110,10 +110,4 @@ QAccessibleInterface* interface_for(const QString& class_name, QObject* object) 
 
 } // namespace
 
-void install_accessible_interfaces() {
-    static const bool installed = [] {
-        QAccessible::installFactory(interface_for);
-        return true;
-    }();
-    (void)installed;
-}
+void install_accessible_interfaces() { QAccessible::installFactory(interface_for); }

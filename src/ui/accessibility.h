@@ -10,6 +10,6 @@
 // becoming a stop of the Tab cycle.
 #pragma once
 
-// Registers the interfaces with the toolkit; safe to call more than once.
-// Call it before the first window is made.
+// Registers the interfaces with the toolkit; caldrix::prepare_application()
+// calls it once, before the first window is made.
 void install_accessible_interfaces();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Caldrix_frm.h"
+#include "application_setup.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -44,9 +45,15 @@ class UrlCatcher : public QObject {
     static constexpr const char* SCHEMES[] = {"http", "https"};
 };
 
+// The main window as the program makes it: once the application is prepared.
+inline std::unique_ptr<TForm1> make_main_window() {
+    prepare_application();
+    return std::make_unique<TForm1>();
+}
+
 class MainWindowFixture {
   public:
-    MainWindowFixture() : window(std::make_unique<TForm1>()) {
+    MainWindowFixture() : window(make_main_window()) {
         window->show();
         ok = activate();
     }

@@ -151,6 +151,8 @@ class TestAboutDialog : public QObject {
     Q_OBJECT
 
   private slots:
+    // The last tests make the dialog without the main window.
+    void initTestCase() { caldrix::prepare_application(); }
     void made_hidden_with_the_window();
     void request_opens_the_dialog_once_data();
     void request_opens_the_dialog_once();

@@ -13,6 +13,7 @@
 // so nothing here sends key or mouse events.
 #include "AboutBox_Form.h"
 #include "Caldrix_frm.h"
+#include "application_setup.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,7 @@ class TestWaylandWindowStates : public QObject {
 
 void TestWaylandWindowStates::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("wayland"));
+    caldrix::prepare_application();
 }
 
 void TestWaylandWindowStates::state_is_taken_and_left_data() {
