@@ -510,6 +510,10 @@ void TestCliProgram::help_and_version() {
                                 "       caldrix-cli --albedo X TEMPERATURE [OPTIONS]\n"));
     QVERIFY(help.out.contains("Either may be a range"));
     QVERIFY(help.out.contains("jsonl"));
+    // The commit rules' ranges, in the words of the notes.
+    QVERIFY(help.out.contains("W/m²\n" + QString(22, ' ') + "(below 0 is stored as 0)\n"));
+    QVERIFY(help.out.contains("percent\n" + QString(22, ' ') +
+                              "(below 0 is stored as 0, one above 100 as 100)\n"));
     // Every option's line starts its description in the same column.
     qsizetype column = -1;
     for (const char* option :
