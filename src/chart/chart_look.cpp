@@ -24,6 +24,7 @@ QFont scaled(QFont font, qreal scale, bool bold) {
 
 ChartLook with_fonts(ChartLook look) {
     look.font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    look.font.setFamilies({look.font.family(), QString::fromUtf8(CHART_FALLBACK_FAMILY)});
     look.title_font = scaled(look.font, TITLE_SCALE, true);
     look.axis_title_font = scaled(look.font, AXIS_TITLE_SCALE, false);
     return look;

@@ -12,6 +12,12 @@
 
 class QPalette;
 
+// Where the general font has no glyph for a character the charts draw (the
+// superscript digits of "σT⁴" and of the exponents, which Liberation Sans
+// lacks), the text takes it from this family, which the package depends on
+// (fonts-dejavu-core), before the desktop's own fallback is asked.
+inline constexpr char CHART_FALLBACK_FAMILY[] = "DejaVu Sans";
+
 struct ChartLook {
     QColor background;
     QColor text;

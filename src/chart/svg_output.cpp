@@ -4,6 +4,8 @@
 
 #include "svg_output.h"
 
+#include "chart_look.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QHash>
@@ -22,7 +24,7 @@ QString family_list(const QString& family) {
     QStringList families{family};
     families << QFont::substitutes(family);
     const QFontInfo used{QFont(family)};
-    families << used.family();
+    families << used.family() << QString::fromUtf8(CHART_FALLBACK_FAMILY);
     families.removeDuplicates();
     QStringList names;
     for (const QString& name : families) names << quoted(name);

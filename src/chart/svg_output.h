@@ -9,8 +9,9 @@
 
 // `svg` as QSvgGenerator wrote it, with two changes:
 // - every font-family attribute becomes a list: the family asked for, its
-//   substitutes, the family actually drawn with, then "sans-serif" (or
-//   "monospace" for a fixed-pitch face). The generator names only the first;
+//   substitutes, the family actually drawn with, the charts' fallback
+//   family, then "sans-serif" (or "monospace" where the family drawn with
+//   is a fixed-pitch face). The generator names only the first;
 //   a renderer without it substitutes its own default, often a wider face,
 //   and titles run into ticks;
 // - the groups left without content (one per change of the painter's state)

@@ -331,9 +331,14 @@ void TestChartExport::svg_names_fonts_and_draws_curves_whole() {
     int families = 0;
     for (const QRegularExpressionMatch& match : family.globalMatch(svg)) {
         ++families;
+        // Whatever face the desktop's general font resolves to, another
+        // renderer finds the superscripts' family and, failing all named
+        // ones, a generic family.
         const QStringList names = match.captured(1).split(QStringLiteral(", "));
-        QVERIFY2(names.size() >= 2 && names.last() == QLatin1String("sans-serif"),
-                 qPrintable(match.captured(0)));
+        static const QStringList GENERIC{QStringLiteral("sans-serif"), QStringLiteral("serif"),
+                                         QStringLiteral("monospace")};
+        QVERIFY2(names.size() >= 2 && GENERIC.contains(names.last()), qPrintable(match.captured(0)));
+        QVERIFY2(names.contains(QStringLiteral("'DejaVu Sans'")), qPrintable(match.captured(0)));
         QVERIFY2(names.first().startsWith(QLatin1Char('\'')), qPrintable(match.captured(0)));
     }
     QVERIFY(families > 0);

@@ -30,6 +30,7 @@ const char* const VIEWS[] = {"AlbedoChartView", "PowerChartView"};
 struct PlacedText {
     QString text;
     QRectF rect;
+    QFont font;
 };
 
 // Every text the chart shows, where it stands in the chart.
@@ -38,9 +39,20 @@ QList<PlacedText> texts_of(const DrawnChart& chart) {
     for (QGraphicsItem* item : chart.view->scene()->items()) {
         const auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
         if (!text || !text->isVisible() || text->toPlainText().trimmed().isEmpty()) continue;
-        texts.append({text->toPlainText(), text->sceneBoundingRect()});
+        texts.append({text->toPlainText(), text->sceneBoundingRect(), text->font()});
     }
     return texts;
+}
+
+// The first character of `text` that no font, fallbacks included, can draw
+// (a missing font package draws "σT⁴" as "σT"); an empty string where
+// every one has its glyph.
+QString undrawable_character(const PlacedText& text) {
+    const QFontMetricsF metrics(text.font);
+    for (const char32_t c : text.text.toUcs4()) {
+        if (c != U'\n' && !metrics.inFontUcs4(c)) return QString::fromUcs4(&c, 1);
+    }
+    return {};
 }
 
 // A tick text read back as a number: "−1.5 × 10⁹", "2,5", or "10⁻³" (a
@@ -187,6 +199,8 @@ void TestChartWindowLayout::every_state_is_readable() {
             QVERIFY2(area.contains(text.rect), qPrintable(where + " leaves the chart"));
             QVERIFY2(!text.text.contains(QChar(0x2026)) && !text.text.contains(QLatin1String("...")),
                      qPrintable(where + " is cut short"));
+            const QString missing = undrawable_character(text);
+            QVERIFY2(missing.isEmpty(), qPrintable(where + " has no glyph for " + missing));
             for (qsizetype j = i + 1; j < texts.size(); ++j) {
                 const QRectF common = text.rect.intersected(texts[j].rect);
                 QVERIFY2(common.width() * common.height() < 1,
