@@ -120,11 +120,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from dpkg-shlibdeps; Qt's platform
 # plugins are loaded at run time, the fixed layout was fitted to the
-# metrics of Liberation Sans, and the chart draws superscript digits that
-# only DejaVu Sans of Debian's default fonts has, so all three are named here.
+# metrics of Liberation Sans, the chart draws superscript digits that only
+# DejaVu Sans of Debian's default fonts has, and Qt's own texts (the edit
+# menu, the file dialog) come in the user's language from Qt's catalogues,
+# so all four are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, hicolor-icon-theme")
+    "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, qt6-translations-l10n, hicolor-icon-theme")
 # Native on a Wayland session without XWayland; with an X server it runs on X11.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 

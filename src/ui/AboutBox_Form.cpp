@@ -7,10 +7,10 @@
 #include "designed_fonts.h"
 #include "fixed_window_size.h"
 #include "ui_AboutBox_Form.h"
+#include "window_placement.h"
 
 #include <QKeyEvent>
 #include <QScreen>
-#include <QWindow>
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
     ui->setupUi(this);
@@ -36,19 +36,13 @@ void TAboutBox::set_texts(const Texts& texts) {
 
 void TAboutBox::setVisible(bool visible) {
     if (visible && !placed_) {
-        // The frame counts where the platform knows it before the first
-        // showing. Moving the dialog marks it as placed, so the toolkit
-        // neither centres it over another window now nor moves it later.
+        // Its frame centred on the screen, within the room the screen has.
+        // Moving the dialog marks it as placed, so the toolkit neither
+        // centres it over another window now nor moves it later.
         placed_ = true;
-        create();
-        // On X11 the dialog's own frame is known only once the window
-        // manager has framed it; the main window's is the same frame.
-        QMargins frame = windowHandle()->frameMargins();
-        if (frame.isNull() && parentWidget() != nullptr && parentWidget()->windowHandle() != nullptr)
-            frame = parentWidget()->windowHandle()->frameMargins();
-        QRect outer(QPoint(), size().grownBy(frame));
-        outer.moveCenter(screen()->geometry().center());
-        move(outer.topLeft());
+        place_frame(this, [this](QSize frame, const QRect& available) {
+            return centred_within(screen()->geometry().center(), frame, available);
+        });
     }
     QDialog::setVisible(visible);
 }

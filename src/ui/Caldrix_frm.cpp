@@ -12,7 +12,9 @@
 #include "qvExtras.h"
 #include "qvExtras_2.h"
 #include "ui_Caldrix_frm.h"
+#include "window_placement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -91,12 +93,12 @@ void select_all_from_start(QLineEdit* box) {
     box->setSelection(static_cast<int>(box->text().size()), -static_cast<int>(box->text().size()));
 }
 
-bool is_right_button(const QEvent* event) {
+bool is_button(const QEvent* event, Qt::MouseButton button) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-        return static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton;
+        return static_cast<const QMouseEvent*>(event)->button() == button;
     default:
         return false;
     }
@@ -120,7 +122,11 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     keep_fixed_size(this, QSize(686, 295));
-    move(211, 113);
+    // At its designed place where the screen has room for it there (a small
+    // screen, a large scale factor), else moved just enough to be seen whole.
+    place_frame(this, [](QSize frame, const QRect& available) {
+        return fit_within(QRect(QPoint(211, 113), frame), available);
+    });
 
     // Labels size themselves to their text, keeping their designed top left.
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
@@ -286,7 +292,14 @@ bool TForm1::is_checked(Selection button) const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && is_right_button(event)) {
+    if (watched == windowHandle() && is_button(event, Qt::MiddleButton)) {
+        // The middle button pastes X11's selection into an edit box (taking
+        // the focus there, as any press does); on a button or a radio button
+        // it would only move the focus, committing the box being typed in.
+        const QPoint at = static_cast<const QMouseEvent*>(event)->position().toPoint();
+        return qobject_cast<const QAbstractButton*>(childAt(at)) != nullptr;
+    }
+    if (watched == windowHandle() && is_button(event, Qt::RightButton)) {
         // The right button only asks for the context menu, on its release.
         // Its press must not move the focus, which would commit the box
         // being typed in; no control here has a use for it.

@@ -8,6 +8,30 @@
 #include "designed_fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own texts (the boxes' edit menu, the chart's file dialog, the buttons
+// of a message box) in the user's language, from the catalogue Debian
+// installs with qt6-translations-l10n. The program's own texts have no
+// catalogue and stay as they are. Where the language has none, or none is
+// installed, nothing is kept.
+void install_qt_translations() {
+    const QLocale locale;
+    if (locale.language() == QLocale::C) return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+} // namespace
 
 void caldrix::prepare_application() {
     // Once: setting the application's font again would send every widget
@@ -16,6 +40,7 @@ void caldrix::prepare_application() {
         register_font_substitutes();
         QApplication::setFont(designed_font());
         install_accessible_interfaces();
+        install_qt_translations();
         return true;
     }();
     (void)prepared;

@@ -4,8 +4,9 @@
 
 // What the application gives every window of the program, set up in one
 // place: the designed font (with its stand-ins) as the application's font,
-// so menus, hints and the chart window's controls use it too, and what
-// screen readers are told about the program's own widget classes.
+// so menus, hints and the chart window's controls use it too, what
+// screen readers are told about the program's own widget classes, and Qt's
+// own texts in the user's language.
 #pragma once
 
 namespace caldrix {

@@ -5,6 +5,7 @@
 #include "chart_opener.h"
 
 #include "Caldrix_frm.h"
+#include "window_placement.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -49,8 +50,16 @@ bool ChartOpener::load() {
 }
 
 void ChartOpener::show() {
+    const bool first = !chart_;
     if (!chart_ && !load()) return;
     QWidget* window = chart_->widget();
+    // Beside the calculator, where it covers none of it if the screen has
+    // room; later showings keep the place the user left it at.
+    if (first) {
+        place_frame(window, [this](QSize frame, const QRect& available) {
+            return beside(calculator_.frameGeometry(), frame, available);
+        });
+    }
     if (window->isMinimized()) {
         // A minimised window whose state is restored is mapped again, which
         // window managers take as a request to activate it. Hidden first,

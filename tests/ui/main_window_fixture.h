@@ -6,13 +6,16 @@
 // finding controls by their object names.
 #pragma once
 
+#include "AboutBox_Form.h"
 #include "Caldrix_frm.h"
 #include "application_setup.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 #include <vector>
@@ -107,6 +110,23 @@ class MainWindowFixture {
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // The edit menu of `box` as a right click opens it: the About dialog
+    // first, closed as soon as it shows, then the menu, open; null where
+    // none opened.
+    QMenu* open_edit_menu(QLineEdit* box) const {
+        TAboutBox* about = window->about_box();
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, about, [about] {
+            if (about->isVisible()) about->accept();
+        });
+        closer.start(10);
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          box->mapTo(window.get(), box->rect().center()));
+        window->activateWindow(); // offscreen, the dialog's window keeps the activation
+        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
     QString focused() const {

@@ -16,7 +16,7 @@ using caldrix::testing::MainWindowFixture;
 namespace {
 
 struct Action {
-    enum Kind { Type, Key, Click } kind;
+    enum Kind { Type, Key, Click, MiddleClick } kind;
     const char* target = nullptr;
     QString text;
     Qt::Key key = Qt::Key_unknown;
@@ -33,6 +33,8 @@ Action ctrl_m(Qt::KeyboardModifiers modifiers) {
     return {Action::Key, nullptr, QStringLiteral("\r"), Qt::Key_M, Qt::ControlModifier | modifiers};
 }
 Action click(const char* control) { return {Action::Click, control, {}, Qt::Key_unknown, {}}; }
+// The middle button, through the window as the platform delivers it.
+Action middle_click(const char* control) { return {Action::MiddleClick, control, {}, Qt::Key_unknown, {}}; }
 
 using Actions = std::vector<Action>;
 
@@ -122,6 +124,23 @@ void TestMainWindowCommits::commits_data() {
     QTest::newRow("clicking another box commits")
         << Actions{type("Temp_C_UIEdit", "20"), click("Albedo_UIEdit")}
         << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
+    // The middle button pastes X11's selection into a box, taking the focus
+    // there; on a button or a radio button it does nothing at all.
+    QTest::newRow("middle click into another box commits")
+        << Actions{type("Temp_C_UIEdit", "20"), middle_click("Albedo_UIEdit")}
+        << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
+    QTest::newRow("middle click on a push button commits nothing")
+        << Actions{type("Temp_C_UIEdit", "20"), middle_click("TOA_UIButton")}
+        << QStringList{"288.00", "20", "59.00", "30.00", "557.26"};
+    QTest::newRow("middle click on a push button neither clicks nor focuses it")
+        << Actions{type("Temp_C_UIEdit", "20"), middle_click("TOA_UIButton"), enter}
+        << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
+    QTest::newRow("middle click on a radio button commits nothing")
+        << Actions{type("Temp_C_UIEdit", "20"), middle_click("Compute_TA_UIRadioButton")}
+        << QStringList{"288.00", "20", "59.00", "30.00", "557.26"};
+    QTest::newRow("middle click on a radio button checks nothing")
+        << Actions{type("Temp_C_UIEdit", "20"), middle_click("Compute_TA_UIRadioButton"), enter}
+        << QStringList{"293.00", "20.00", "68.00", "30.00", "596.97"};
     QTest::newRow("power with blanks") << Actions{type("Power_UIEdit", "  1361  "), tab} << kToa;
     QTest::newRow("letters are restored") << Actions{type("Power_UIEdit", "abc"), tab} << kStart;
     QTest::newRow("empty box is restored") << Actions{type("Power_UIEdit", ""), tab} << kStart;
@@ -179,6 +198,12 @@ void TestMainWindowCommits::commits() {
         case Action::Click:
             f.click(action.target);
             break;
+        case Action::MiddleClick: {
+            const QWidget* target = f.find(action.target);
+            QTest::mouseClick(f.window->windowHandle(), Qt::MiddleButton, {},
+                              target->mapTo(f.window.get(), target->rect().center()));
+            break;
+        }
         }
     }
     QCOMPARE(f.shown(), expected);
