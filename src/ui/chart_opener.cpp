@@ -53,8 +53,9 @@ void ChartOpener::show() {
     const bool first = !chart_;
     if (!chart_ && !load()) return;
     QWidget* window = chart_->widget();
-    // Beside the calculator, where it covers none of it if the screen has
-    // room; later showings keep the place the user left it at.
+    // Beside the calculator where the screen has room for it there, else
+    // where it covers the least of it; later showings keep the place the
+    // user left it at.
     if (first) {
         place_frame(window, [this](QSize frame, const QRect& available) {
             return beside(calculator_.frameGeometry(), frame, available);

@@ -40,15 +40,19 @@ QPoint centred_within(QPoint centre, QSize size, const QRect& available) {
 }
 
 QPoint beside(const QRect& other, QSize size, const QRect& available) {
-    const std::array<QPoint, 3> sides{
-        QPoint(other.x() + other.width(), other.y()),  // right
-        QPoint(other.x(), other.y() + other.height()), // below
-        QPoint(other.x() - size.width(), other.y()),   // left
-    };
-    for (const QPoint& side : sides) {
-        const QRect frame(side, size);
-        const QPoint fitted = fit_within(frame, available);
-        if (available.contains(QRect(fitted, size)) && !QRect(fitted, size).intersects(other)) return fitted;
+    // The room the area leaves on each side, in the order tried, and where
+    // the frame starts there: its top or left edge in line with `other`'s.
+    const std::array<std::pair<QRect, QPoint>, 3> sides{{
+        {QRect(QPoint(other.x() + other.width(), available.top()), available.bottomRight()),
+         QPoint(other.x() + other.width(), other.y())},
+        {QRect(QPoint(available.left(), other.y() + other.height()), available.bottomRight()),
+         QPoint(other.x(), other.y() + other.height())},
+        {QRect(available.topLeft(), QPoint(other.x() - 1, available.bottom())),
+         QPoint(other.x() - size.width(), other.y())},
+    }};
+    for (const auto& [room, start] : sides) {
+        if (size.width() <= room.width() && size.height() <= room.height())
+            return fit_within(QRect(start, size), room);
     }
     // Covering least: the product of the overlaps along the two axes is
     // smallest at an end of either axis's range, or where an axis leaves
@@ -57,7 +61,7 @@ QPoint beside(const QRect& other, QSize size, const QRect& available) {
                                 other.x() + other.width(), other.x() - size.width()};
     const std::array<int, 4> ys{available.top(), available.top() + available.height() - size.height(),
                                 other.y() + other.height(), other.y() - size.height()};
-    QPoint best = fit_within(QRect(sides[0], size), available);
+    QPoint best;
     qint64 least = std::numeric_limits<qint64>::max();
     for (const int x : xs) {
         for (const int y : ys) {
@@ -97,19 +101,25 @@ QMargins expected_margins(const QWidget* window) {
     return {};
 }
 
-void move_frame(QWidget* window, const Place& place, const QMargins& margins) {
+// Returns the frame asked for.
+QRect move_frame(QWidget* window, const Place& place, const QMargins& margins) {
     // A top-level widget's position is its frame's; asked for before the
     // window exists, the window manager is told so too (on X11 the window's
     // gravity) and puts the frame, not the inner area, there.
-    window->move(place(window->size().grownBy(margins), available_area(window)));
+    const QSize frame = window->size().grownBy(margins);
+    const QPoint at = place(frame, available_area(window));
+    window->move(at);
+    return {at, frame};
 }
 
-// Places the window once more when the window manager has framed it, with
-// the frame it really got; from then on, where it goes is the user's choice.
+// Places the window once more when the window manager has framed it, where
+// the frame it really got is not the one asked for (other margins, or a
+// window that its layout made larger); from then on, where it goes is the
+// user's choice.
 class PlaceWhenFramed : public QObject {
   public:
-    PlaceWhenFramed(QWidget* window, Place place, QMargins expected)
-        : QObject(window), window_(window), place_(std::move(place)), expected_(expected) {
+    PlaceWhenFramed(QWidget* window, Place place, QRect asked)
+        : QObject(window), window_(window), place_(std::move(place)), asked_(asked) {
         window->installEventFilter(this);
     }
 
@@ -119,7 +129,7 @@ class PlaceWhenFramed : public QObject {
             return false;
         const QMargins margins = framed_margins(window_);
         if (margins.isNull()) return false;
-        if (margins != expected_) move_frame(window_, place_, margins);
+        if (window_->frameGeometry() != asked_) move_frame(window_, place_, margins);
         deleteLater();
         return false;
     }
@@ -127,13 +137,12 @@ class PlaceWhenFramed : public QObject {
   private:
     QWidget* window_;
     Place place_;
-    QMargins expected_;
+    QRect asked_;
 };
 
 } // namespace
 
 void place_frame(QWidget* window, std::function<QPoint(QSize frame, const QRect& available)> place) {
-    const QMargins expected = expected_margins(window);
-    move_frame(window, place, expected);
-    if (framed_margins(window).isNull()) new PlaceWhenFramed(window, std::move(place), expected);
+    const QRect asked = move_frame(window, place, expected_margins(window));
+    if (framed_margins(window).isNull()) new PlaceWhenFramed(window, std::move(place), asked);
 }

@@ -24,18 +24,18 @@ QPoint fit_within(const QRect& frame, const QRect& available);
 // within `available`.
 QPoint centred_within(QPoint centre, QSize size, const QRect& available);
 
-// The top left for a frame of size `size` beside `other` (a frame the new
-// one should not cover): to its right, else below it, else to its left, on
-// the first side where it fits within `available` (moved along that side as
+// The top left for a frame of size `size` beside `other` (a frame it should
+// not cover): to the right of `other`, else below, else to the left, on the
+// first side with room for it within `available` (moved along that side as
 // far as it must, its top or left edge in line with `other`'s where it can).
-// Where it fits beside on no side, the place within `available` where it
-// covers the least of `other`.
+// Where no side has room, the place within `available` where it covers the
+// least of `other`.
 QPoint beside(const QRect& other, QSize size, const QRect& available);
 
 // Puts `window`'s frame where `place` says for the frame's size and the
 // available area of the window's screen: now, with the frame the platform
 // expects, and once more when the window manager has framed the shown
-// window (on X11 its frame extents are known only then), should the real
-// frame need another place. Call before showing the window; a window that
-// is already on screen is placed at once with its real frame.
+// window (on X11 its frame extents are known only then), should the frame
+// it got not be the one asked for. Call before showing the window; a window
+// that is already on screen is placed at once with its real frame.
 void place_frame(QWidget* window, std::function<QPoint(QSize frame, const QRect& available)> place);

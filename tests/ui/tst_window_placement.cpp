@@ -75,20 +75,24 @@ void TestWindowPlacement::beside_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("expected");
     const QRect calculator(kDesigned, kMainFrame); // right edge 899, bottom 429
-    QTest::newRow("room on the right")
-        << calculator << QSize(1000, 600) << QRect(0, 0, 1920, 1080) << QPoint(899, 113);
+    const QSize chart(1000, 600);
+    QTest::newRow("room on the right") << calculator << chart << QRect(0, 0, 1920, 1080) << QPoint(899, 113);
     QTest::newRow("room on the right, moved up to fit")
         << calculator << QSize(1000, 1000) << QRect(0, 0, 1920, 1080) << QPoint(899, 80);
     QTest::newRow("no room on the right, room below")
-        << calculator << QSize(1000, 600) << QRect(0, 0, 1280, 1080) << QPoint(211, 429);
+        << calculator << chart << QRect(0, 0, 1280, 1080) << QPoint(211, 429);
     QTest::newRow("room below, moved left to fit")
         << calculator << QSize(1200, 600) << QRect(0, 0, 1280, 1080) << QPoint(80, 429);
     QTest::newRow("room only on the left") << QRect(QPoint(1000, 100), kMainFrame) << QSize(900, 600)
                                            << QRect(0, 0, 1700, 800) << QPoint(100, 100);
-    // 1280×800: no side has room for 1000×600; the least covered is a
-    // strip of the calculator's bottom right, its matrix and links below.
-    QTest::newRow("no room anywhere: covers the least")
-        << calculator << QSize(1000, 600) << kLaptop << QPoint(280, 200);
+    QTest::newRow("room on the left, a panel on the left")
+        << QRect(QPoint(1000, 100), kMainFrame) << QSize(900, 600) << QRect(60, 0, 1640, 800)
+        << QPoint(100, 100);
+    // 1280×800: no side has room for the chart; it covers a strip at the
+    // calculator's bottom right.
+    QTest::newRow("no room anywhere: covers the least") << calculator << chart << kLaptop << QPoint(280, 200);
+    QTest::newRow("no room anywhere, the calculator at the screen's right")
+        << QRect(QPoint(592, 0), kMainFrame) << chart << kLaptop << QPoint(0, 200);
     QTest::newRow("bigger than the screen: its top left")
         << calculator << QSize(1400, 900) << kLaptop << QPoint(0, 0);
 }
@@ -98,10 +102,7 @@ void TestWindowPlacement::beside() {
     QFETCH(QSize, size);
     QFETCH(QRect, available);
     QFETCH(QPoint, expected);
-    const QPoint at = ::beside(other, size, available);
-    QCOMPARE(at, expected);
-    QVERIFY(available.contains(QRect(at, size)) || size.width() > available.width() ||
-            size.height() > available.height());
+    QCOMPARE(::beside(other, size, available), expected);
 }
 
 // The real windows: each frame within the screen's available area, the main
@@ -136,9 +137,9 @@ void TestWindowPlacement::windows_on_this_screen() {
     QWidget* chart = chart_window();
     QVERIFY(chart != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
-    const QRect beside_it = chart->frameGeometry();
-    QCOMPARE(beside_it.topLeft(), ::beside(f.window->frameGeometry(), beside_it.size(), available));
-    qInfo() << "chart" << beside_it;
+    const QRect placed = chart->frameGeometry();
+    qInfo() << "chart" << placed;
+    QCOMPARE(placed.topLeft(), ::beside(f.window->frameGeometry(), placed.size(), available));
 }
 
 QTEST_MAIN(TestWindowPlacement)
