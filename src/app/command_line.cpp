@@ -6,6 +6,7 @@
 
 #include "qvExtras.h"
 
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -93,8 +94,12 @@ CommandLine read_command_line(int argc, char* argv[]) {
                           .arg(program, error));
         result.exit_status = 2;
     } else if (parser.isSet(help)) {
-        // The help's usage line names the program as it was started.
-        QCoreApplication application(argc, argv);
+        // The help's usage line takes the application's first argument: the
+        // name as started, without its folder, as the error lines have it.
+        QByteArray name = program.toLocal8Bit();
+        char* name_only[] = {name.data(), nullptr};
+        int name_count = 1;
+        QCoreApplication application(name_count, name_only);
         result.exit_status = answer(program, parser.helpText());
     } else if (parser.isSet(version) || parser.isSet(old_version)) {
         // The strings the About dialog shows, from the running program file.

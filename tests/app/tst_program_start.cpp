@@ -86,7 +86,9 @@ void TestProgramStart::help() {
     QVERIFY(run.finished);
     QCOMPARE(run.how, QProcess::NormalExit);
     QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.startsWith("Usage: "), qPrintable(run.out));
+    // Started by its full path, it names itself as the error lines do.
+    QVERIFY(QDir::isAbsolutePath(CALDRIX_PROGRAM));
+    QVERIFY2(run.out.startsWith("Usage: caldrix [options]\n"), qPrintable(run.out));
     QVERIFY(run.out.contains("-h, --help"));
     QVERIFY(run.out.contains("-V, --version"));
     QVERIFY(run.out.contains("--chart"));
