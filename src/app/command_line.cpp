@@ -4,8 +4,10 @@
 
 #include "command_line.h"
 
+#include "qt_options.h"
 #include "qvExtras.h"
 
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,18 +18,9 @@
 
 namespace {
 
-// Qt's standard options, accepted here so that the parser lets them through
-// and left for the application object to act on. With a value:
-constexpr const char* QT_OPTIONS_WITH_VALUE[] = {"platform",        "platformpluginpath",
-                                                 "platformtheme",   "plugin",
-                                                 "qwindowgeometry", "geometry",
-                                                 "qwindowtitle",    "title",
-                                                 "qwindowicon",     "icon",
-                                                 "display",         "name",
-                                                 "session",         "style",
-                                                 "stylesheet",      "qmljsdebugger"};
-// Without one:
-constexpr const char* QT_FLAGS[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
@@ -41,6 +34,18 @@ int answer(const QString& program, const QString& text) {
     print(stderr, QStringLiteral("%1: cannot write the output: %2\n")
                       .arg(program, QString::fromLocal8Bit(std::strerror(error))));
     return 1;
+}
+
+// Why the command line is refused; empty when it is not.
+QString refusal(const QCommandLineParser& parser, bool parsed) {
+    if (!parsed) return parser.errorText();
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    // Qt aborts on a platform list without a name in it.
+    const QString platform = parser.value(QStringLiteral("platform"));
+    if (parser.isSet(QStringLiteral("platform")) && platform.split(';', Qt::SkipEmptyParts).isEmpty())
+        return QStringLiteral("Option 'platform' names no platform.");
+    return {};
 }
 
 } // namespace
@@ -72,29 +77,30 @@ CommandLine read_command_line(int argc, char* argv[]) {
         QStringLiteral("chart"),
         QStringLiteral("Open the chart window beside the calculator, as Ctrl+G does."));
     parser.addOption(chart);
-    for (const char* name : QT_OPTIONS_WITH_VALUE) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    // Qt's own options pass the parser, for the application object to act on.
+    for (const std::string_view name : QT_OPTIONS_WITH_VALUE) {
+        QCommandLineOption option(latin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char* name : QT_FLAGS) {
-        QCommandLineOption option(QString::fromLatin1(name));
+    for (const std::string_view name : QT_FLAGS) {
+        QCommandLineOption option(latin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 
     CommandLine result;
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error =
-            parser.errorText().isEmpty()
-                ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
-                : parser.errorText();
+    if (const QString error = refusal(parser, parser.parse(arguments)); !error.isEmpty()) {
         print(stderr, QStringLiteral("%1: %2 Usage: %1 [--help] [--version] [--chart] [Qt options]\n")
                           .arg(program, error));
         result.exit_status = 2;
     } else if (parser.isSet(help)) {
-        // The help's usage line names the program as it was started.
-        QCoreApplication application(argc, argv);
+        // The help's usage line takes the application's first argument: the
+        // name as started, without its folder, as the error lines have it.
+        QByteArray name = program.toLocal8Bit();
+        char* name_only[] = {name.data(), nullptr};
+        int name_count = 1;
+        QCoreApplication application(name_count, name_only);
         result.exit_status = answer(program, parser.helpText());
     } else if (parser.isSet(version) || parser.isSet(old_version)) {
         // The strings the About dialog shows, from the running program file.

@@ -69,29 +69,53 @@ DisplayProbes system_display_probes() {
 
 std::optional<QString> platform_unavailable(const QString& platform_option, const QString& display_option,
                                             const DisplayProbes& probes) {
-    if (!platform_option.isEmpty() || !qgetenv("QT_QPA_PLATFORM").isEmpty()) return std::nullopt;
-
-    // The platforms the program can use: X11 where a display is named,
-    // Wayland in a Wayland session.
+    // The platforms the program can use: by default X11 where a display is
+    // named and Wayland in a Wayland session; else those chosen, as Qt tries
+    // them. A chosen platform that needs no display server (offscreen,
+    // minimal, vnc, ...), or one unknown here, Qt opens or reports itself.
+    const QStringList chosen =
+        (platform_option.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform_option)
+            .split(';', Qt::SkipEmptyParts);
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const bool wayland_session = !wayland.isEmpty() || qgetenv("XDG_SESSION_TYPE") == "wayland";
     const QByteArray x_display = display_option.isEmpty() ? qgetenv("DISPLAY") : display_option.toLocal8Bit();
-    if (!wayland_session && x_display.isEmpty())
+    bool use_x = !x_display.isEmpty();
+    bool use_wayland = !wayland.isEmpty() || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (!chosen.isEmpty()) {
+        use_x = use_wayland = false;
+        for (const QString& entry : chosen) {
+            const QString name = entry.section(':', 0, 0); // "name:arguments"
+            if (name == QStringLiteral("xcb")) {
+                use_x = true;
+            } else if (name.startsWith(QStringLiteral("wayland"))) {
+                use_wayland = true;
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (use_x && !use_wayland && x_display.isEmpty())
+            return QStringLiteral("caldrix: no X display to open (DISPLAY is not set); ") + HOW_TO_START;
+    }
+    if (!use_x && !use_wayland)
         return QStringLiteral("caldrix: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); ") +
                HOW_TO_START;
+
     // X11 first, as the program asks for it (platform_choice.h).
-    if (!x_display.isEmpty() && probes.x_server_accepts(x_display)) return std::nullopt;
-    if (wayland_session && probes.wayland_compositor_accepts(wayland)) {
+    if (use_x && !x_display.isEmpty() && probes.x_server_accepts(x_display)) return std::nullopt;
+    if (use_wayland && probes.wayland_compositor_accepts(wayland)) {
         if (probes.wayland_plugin_installed()) return std::nullopt;
+        if (!chosen.isEmpty() && !use_x)
+            return QStringLiteral(
+                "caldrix: Qt's Wayland plugin is missing; install the qt6-wayland package.");
         return QStringLiteral("caldrix: this Wayland session has no X server (XWayland) and Qt's Wayland "
                               "plugin is missing; install the qt6-wayland package.");
     }
 
     QStringList tried;
-    if (wayland_session)
+    if (use_wayland)
         tried << QStringLiteral("Wayland display %1")
                      .arg(QString::fromLocal8Bit(wayland.isEmpty() ? "wayland-0" : wayland));
-    if (!x_display.isEmpty()) tried << QStringLiteral("X display %1").arg(QString::fromLocal8Bit(x_display));
+    if (use_x && !x_display.isEmpty())
+        tried << QStringLiteral("X display %1").arg(QString::fromLocal8Bit(x_display));
     return QStringLiteral("caldrix: cannot connect to the %1; ").arg(tried.join(QStringLiteral(" or the "))) +
            HOW_TO_START;
 }

@@ -26,10 +26,12 @@ DisplayProbes system_display_probes();
 // The one line to print when the platform cannot be opened: no display
 // named (neither DISPLAY nor WAYLAND_DISPLAY set), the display server
 // refusing the connection, or a Wayland session with neither an X server
-// (XWayland) nor Qt's Wayland plugin. Nothing when a display answers, or when
-// the platform was chosen explicitly (QT_QPA_PLATFORM or -platform), which
-// Qt then opens or reports itself. An X server that answers is enough, as
-// the program then runs on X11 (platform_choice.h). `display_option` is Qt's
-// -display option.
+// (XWayland) nor Qt's Wayland plugin. Nothing when a display answers. An X
+// server that answers is enough, as the program then runs on X11
+// (platform_choice.h). A platform chosen explicitly (-platform, else
+// QT_QPA_PLATFORM) is checked the same way when it names only X11 (xcb)
+// and Wayland; a choice that includes any other, such as offscreen, is
+// left to Qt. `platform_option` and `display_option` are Qt's -platform and
+// -display options.
 std::optional<QString> platform_unavailable(const QString& platform_option, const QString& display_option,
                                             const DisplayProbes& probes = system_display_probes());

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The platform the program asks Qt for: X11 first wherever an X server is
-// announced and the user named no platform; otherwise the arguments reach Qt
-// exactly as given.
+// announced and the user named no platform; and Qt's options written
+// "-name=value" handed on in the form Qt reads. Otherwise the arguments
+// reach Qt exactly as given.
 #include "platform_choice.h"
 
 #include <QStringList>
@@ -59,6 +60,32 @@ void TestPlatformChoice::arguments_data() {
                                       << QByteArray(":0") << QStringList{"caldrix", "-platform", "wayland"};
     QTest::newRow("--platform chosen") << QStringList{"caldrix", "--platform", "wayland"} << unset
                                        << QByteArray(":0") << QStringList{"caldrix", "--platform", "wayland"};
+
+    // Qt reads "-display :0", not "--display=:0", and a -display option
+    // announces an X server as DISPLAY does.
+    QTest::newRow("--display=:0 split, announces X") << QStringList{"caldrix", "--display=:0"} << unset
+                                                     << unset << x11_first + QStringList{"-display", ":0"};
+    QTest::newRow("-display=:0 split, wins over DISPLAY")
+        << QStringList{"caldrix", "-display=:0"} << unset << QByteArray(":1")
+        << x11_first + QStringList{"-display", ":0"};
+    QTest::newRow("-display :0 announces X") << QStringList{"caldrix", "-display", ":0"} << unset << unset
+                                             << x11_first + QStringList{"-display", ":0"};
+    QTest::newRow("-display= announces nothing")
+        << QStringList{"caldrix", "-display="} << unset << unset << QStringList{"caldrix", "-display", ""};
+    QTest::newRow("-platform=xcb chosen") << QStringList{"caldrix", "-platform=xcb"} << unset
+                                          << QByteArray(":0") << QStringList{"caldrix", "-platform", "xcb"};
+    QTest::newRow("--platform=wayland chosen")
+        << QStringList{"caldrix", "--platform=wayland"} << unset << QByteArray(":0")
+        << QStringList{"caldrix", "-platform", "wayland"};
+    QTest::newRow("every option with a value, in order")
+        << QStringList{"caldrix",       "-style=fusion",     "--reverse",
+                       "--stylesheet=", "-qwindowtitle=a=b", "--chart"}
+        << unset << unset << QStringList{"caldrix", "-style",        "fusion", "--reverse", "-stylesheet",
+                                         "",        "-qwindowtitle", "a=b",    "--chart"};
+    QTest::newRow("a value is no option")
+        << QStringList{"caldrix", "-qwindowtitle", "-platform=xcb", "--title", "--display=:5"} << unset
+        << QByteArray(":0")
+        << x11_first + QStringList{"-qwindowtitle", "-platform=xcb", "--title", "--display=:5"};
 }
 
 void TestPlatformChoice::arguments() {

@@ -8,6 +8,8 @@
 // and status 1 instead of an abort.
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -72,6 +74,8 @@ class TestProgramStart : public QObject {
     void no_display();
     void chosen_platform_and_qt_options_data();
     void chosen_platform_and_qt_options();
+    void x_server_named_by_option_data();
+    void x_server_named_by_option();
 };
 
 void TestProgramStart::help_data() {
@@ -86,7 +90,9 @@ void TestProgramStart::help() {
     QVERIFY(run.finished);
     QCOMPARE(run.how, QProcess::NormalExit);
     QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.startsWith("Usage: "), qPrintable(run.out));
+    // Started by its full path, it names itself as the error lines do.
+    QVERIFY(QDir::isAbsolutePath(CALDRIX_PROGRAM));
+    QVERIFY2(run.out.startsWith("Usage: caldrix [options]\n"), qPrintable(run.out));
     QVERIFY(run.out.contains("-h, --help"));
     QVERIFY(run.out.contains("-V, --version"));
     QVERIFY(run.out.contains("--chart"));
@@ -118,6 +124,11 @@ void TestProgramStart::wrong_arguments_data() {
         << QStringList{"-style"} << "caldrix: Missing value after '-style'.";
     QTest::newRow("after a Qt option")
         << QStringList{"-reverse", "--frob"} << "caldrix: Unknown option 'frob'.";
+    // Qt would abort on a platform list without a name.
+    QTest::newRow("-platform=") << QStringList{"-platform="}
+                                << "caldrix: Option 'platform' names no platform.";
+    QTest::newRow("--platform ;") << QStringList{"--platform", ";"}
+                                  << "caldrix: Option 'platform' names no platform.";
 }
 
 // One line with the usage, status 2, and no window: the same without a display.
@@ -145,6 +156,20 @@ void TestProgramStart::no_display_data() {
     QTest::newRow("X server refuses") << QStringList{"DISPLAY=:97"} << QStringList{} << "X display :97";
     QTest::newRow("-display names a refusing server")
         << QStringList{} << QStringList{"-display", ":96"} << "X display :96";
+    QTest::newRow("--display=:96 names a refusing server")
+        << QStringList{} << QStringList{"--display=:96"} << "X display :96";
+    // A platform chosen by name is checked as the default one is: Qt's X11
+    // plugin would abort.
+    QTest::newRow("-platform=xcb") << QStringList{} << QStringList{"-platform=xcb"}
+                                   << "no X display to open (DISPLAY is not set)";
+    QTest::newRow("QT_QPA_PLATFORM=xcb")
+        << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{} << "no X display to open (DISPLAY is not set)";
+    QTest::newRow("--platform=xcb, X server refuses")
+        << QStringList{"DISPLAY=:97"} << QStringList{"--platform=xcb"} << "X display :97";
+    QTest::newRow("-platform wayland, X is not tried")
+        << QStringList{"DISPLAY=:97", "WAYLAND_DISPLAY=caldrix-test-none",
+                       "XDG_RUNTIME_DIR=" + QDir::tempPath()}
+        << QStringList{"-platform", "wayland"} << "connect to the Wayland display caldrix-test-none; start";
     QTest::newRow("Wayland compositor refuses")
         << QStringList{"WAYLAND_DISPLAY=caldrix-test-none", "XDG_RUNTIME_DIR=" + QDir::tempPath()}
         << QStringList{} << "Wayland display caldrix-test-none";
@@ -180,6 +205,9 @@ void TestProgramStart::chosen_platform_and_qt_options_data() {
                                 << QStringList{"-style",        "fusion",        "-reverse",
                                                "--stylesheet=", "-qwindowtitle", "x"};
     QTest::newRow("-style=fusion") << QStringList{} << QStringList{"-style=fusion", "-platform", "offscreen"};
+    QTest::newRow("-platform=offscreen") << QStringList{} << QStringList{"-platform=offscreen"};
+    QTest::newRow("--platform=offscreen, --qwindowtitle=x")
+        << QStringList{} << QStringList{"--platform=offscreen", "--qwindowtitle=x"};
     QTest::newRow("--chart") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--chart"};
 }
 
@@ -187,6 +215,34 @@ void TestProgramStart::chosen_platform_and_qt_options() {
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
     const Run run = start(arguments, environment, 1500);
+    QVERIFY2(!run.finished, qPrintable(run.err));
+}
+
+// An X server that only the command line names, DISPLAY being unset: Qt
+// must be handed it in the form it reads, or it aborts.
+void TestProgramStart::x_server_named_by_option_data() {
+    QTest::addColumn<QStringList>("arguments"); // DISPLAY_NUMBER: the X server's
+    QTest::newRow("--display=") << QStringList{"--display=:DISPLAY_NUMBER"};
+    QTest::newRow("-platform=xcb -display=") << QStringList{"-platform=xcb", "-display=:DISPLAY_NUMBER"};
+    QTest::newRow("--platform=xcb -display") << QStringList{"--platform=xcb", "-display", ":DISPLAY_NUMBER"};
+}
+
+void TestProgramStart::x_server_named_by_option() {
+    QFETCH(QStringList, arguments);
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) QSKIP("Xvfb is not installed (package xvfb)");
+    QProcess x_server;
+    const auto stop = qScopeGuard([&] {
+        x_server.terminate();
+        x_server.waitForFinished();
+    });
+    // Xvfb picks a free display and writes its number once it accepts clients.
+    x_server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp"});
+    while (!x_server.canReadLine() && x_server.waitForReadyRead(30000)) {
+    }
+    QVERIFY2(x_server.canReadLine(), qPrintable(x_server.readAllStandardError()));
+    arguments.replaceInStrings("DISPLAY_NUMBER", QString::fromLatin1(x_server.readLine()).trimmed());
+    const Run run = start(arguments, {}, 1500);
     QVERIFY2(!run.finished, qPrintable(run.err));
 }
 
