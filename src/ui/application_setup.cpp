@@ -20,10 +20,8 @@ namespace {
 // catalogue and stay as they are. Where the language has none, or none is
 // installed, nothing is kept.
 void install_qt_translations() {
-    const QLocale locale;
-    if (locale.language() == QLocale::C) return;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     } else {
