@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -38,7 +39,9 @@ void caldrix::prepare_application() {
         register_font_substitutes();
         QApplication::setFont(designed_font());
         install_accessible_interfaces();
-        install_qt_translations();
+        // Once the event loop runs: no Qt text shows before the window is
+        // up, and reading the catalogue then does not delay it.
+        QTimer::singleShot(0, QCoreApplication::instance(), install_qt_translations);
         return true;
     }();
     (void)prepared;
