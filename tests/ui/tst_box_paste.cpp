@@ -8,6 +8,7 @@
 #include "main_window_fixture.h"
 
 #include <QClipboard>
+#include <QMimeData>
 
 using caldrix::testing::MainWindowFixture;
 
@@ -44,6 +45,7 @@ class TestBoxPaste : public QObject {
   private slots:
     void paste_keeps_the_first_line_data();
     void paste_keeps_the_first_line();
+    void drop_keeps_the_first_line();
 };
 
 void TestBoxPaste::paste_keeps_the_first_line_data() {
@@ -105,6 +107,22 @@ void TestBoxPaste::paste_keeps_the_first_line() {
     QCOMPARE(f.focused(), QString("Power_UIEdit"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(f.shown(), after_enter);
+}
+
+// Text dragged from another program and dropped on the box.
+void TestBoxPaste::drop_keeps_the_first_line() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QLineEdit* box = f.edit("Power_UIEdit");
+    QMimeData dragged;
+    dragged.setText("1361\n42\n");
+    const QPoint at(3, box->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &drop);
+    QCOMPARE(box->text(), QString("1361557.26"));
 }
 
 QTEST_MAIN(TestBoxPaste)
