@@ -54,12 +54,17 @@ Extended quieted(Extended nan) {
     return Extended::from_bits(nan.sign_exponent(), nan.significand() | QUIET_BIT);
 }
 
-// A NaN operand comes back quieted; of two, the one with the larger
-// significand.
+bool is_quiet(Extended nan) { return (nan.significand() & QUIET_BIT) != 0; }
+
+// A NaN operand comes back quieted. Of two, a quiet one before a signalling
+// one; of two of a kind, the one with the larger significand, and of equal
+// significands the positive one.
 Extended propagated_nan(Extended a, Extended b) {
     if (!a.is_nan()) return quieted(b);
     if (!b.is_nan()) return quieted(a);
-    return quieted((b.significand() & ~QUIET_BIT) > (a.significand() & ~QUIET_BIT) ? b : a);
+    if (is_quiet(a) != is_quiet(b)) return is_quiet(a) ? a : b;
+    if (a.significand() != b.significand()) return quieted(b.significand() > a.significand() ? b : a);
+    return quieted(a.is_negative() ? b : a);
 }
 
 // Rounds m * 2^-shift to an integer, to nearest with ties to even; `inexact`
@@ -113,8 +118,9 @@ Extended widened(std::uint64_t bits, int exponent_bits, int fraction_bits) {
     const std::uint64_t significand = INTEGER_BIT | (fraction << (63 - fraction_bits));
     if (field == all_ones) {
         if (fraction == 0) return Extended::infinity(negative);
+        // Loaded by the x87, a signalling NaN comes in quieted.
         return Extended::from_bits(static_cast<std::uint16_t>((negative ? SIGN : 0) | ALL_ONES_EXPONENT),
-                                   significand);
+                                   significand | QUIET_BIT);
     }
     return Extended::from_bits(
         static_cast<std::uint16_t>((negative ? SIGN : 0) | (field - format_bias + BIAS)), significand);

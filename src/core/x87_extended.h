@@ -72,7 +72,8 @@ class Extended {
     friend Extended operator+(Extended a, Extended b);
     friend Extended operator*(Extended a, Extended b);
     friend Extended operator/(Extended a, Extended b);
-    friend Extended operator-(Extended a, Extended b) { return a + -b; }
+    // A NaN subtracted keeps its sign, as the x87's subtraction leaves it.
+    friend Extended operator-(Extended a, Extended b) { return a + (b.is_nan() ? b : -b); }
     constexpr Extended operator-() const { return from_bits(sign_exponent_ ^ SIGN, significand_); }
 
     // Ordered as numbers: -0 equals +0, a NaN is unordered with everything.

@@ -22,6 +22,7 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -318,6 +319,83 @@ const Operation OPERATIONS[] = {
      {0x7FFF, 0x8000000000000123},
      {0x3FFF, 0x8000000000000000},
      {0x7FFF, 0xC000000000000123}},
+    // Which NaN comes back, the signs of exact zeros and the sticky bits:
+    // each row fails for a fault that changes nothing else.
+    {"of two NaNs the larger significand, second",
+     '+',
+     {0x7FFF, 0xC000000000000001},
+     {0x7FFF, 0xC000000000000002},
+     {0x7FFF, 0xC000000000000002}},
+    {"of two NaNs the larger significand, first",
+     '+',
+     {0x7FFF, 0xC000000000000002},
+     {0x7FFF, 0xC000000000000001},
+     {0x7FFF, 0xC000000000000002}},
+    {"of a quiet and a signalling NaN the quiet one",
+     '+',
+     {0xFFFF, 0xD880000000000000},
+     {0x7FFF, 0x9FA3A960671B8C3B},
+     {0xFFFF, 0xD880000000000000}},
+    {"of a signalling and a quiet NaN the quiet one",
+     '*',
+     {0x7FFF, 0x9FA3A960671B8C3B},
+     {0xFFFF, 0xD880000000000000},
+     {0xFFFF, 0xD880000000000000}},
+    {"of two NaNs of one significand the positive one",
+     '/',
+     {0xFFFF, 0x800FFFFFFFFFFFFF},
+     {0x7FFF, 0x800FFFFFFFFFFFFF},
+     {0x7FFF, 0xC00FFFFFFFFFFFFF}},
+    {"1 - NaN keeps the NaN's sign",
+     '-',
+     {0x3FFF, 0x8000000000000000},
+     {0x7FFF, 0xC000000000000123},
+     {0x7FFF, 0xC000000000000123}},
+    {"-0 + +0 is +0",
+     '+',
+     {0x8000, 0x0000000000000000},
+     {0x0000, 0x0000000000000000},
+     {0x0000, 0x0000000000000000}},
+    {"-1.5 - -1.5 is +0",
+     '-',
+     {0xBFFF, 0xC000000000000000},
+     {0xBFFF, 0xC000000000000000},
+     {0x0000, 0x0000000000000000}},
+    {"-1.5 + 1.5 is +0",
+     '+',
+     {0xBFFF, 0xC000000000000000},
+     {0x3FFF, 0xC000000000000000},
+     {0x0000, 0x0000000000000000}},
+    {"negative denormal minus itself is +0",
+     '-',
+     {0x8000, 0x0000000000001234},
+     {0x8000, 0x0000000000001234},
+     {0x0000, 0x0000000000000000}},
+    {"-1 * +0 is -0",
+     '*',
+     {0xBFFF, 0x8000000000000000},
+     {0x0000, 0x0000000000000000},
+     {0x8000, 0x0000000000000000}},
+    {"denormal * -0 is -0",
+     '*',
+     {0x0000, 0x0000000000001234},
+     {0x8000, 0x0000000000000000},
+     {0x8000, 0x0000000000000000}},
+    {"a quotient just above a midpoint rounds up: the remainder is sticky",
+     '/',
+     {0x3FFF, 0xCAB7A473D29376C1},
+     {0x3FFF, 0xCDA0E546AAF708BA},
+     {0x3FFE, 0xFC602FD5CFAEB7BF}},
+    {"the same by a denormal divisor",
+     '/',
+     {0x3FF0, 0xCAB7A473D29376C1},
+     {0x0000, 0x66D072A3557B845D},
+     {0x7FEE, 0xFC602FD5CFAEB7BF}},
+    {"2^64 + (1 + 2^-63): 64 apart, the last bit is sticky",
+     '+',
+     {0x403F, 0x8000000000000000},
+     {0x3FFF, 0x8000000000000001},
+     {0x403F, 0x8000000000000001}},
 };
 
 Extended apply(char op, Extended a, Extended b) {
@@ -364,6 +442,10 @@ const ToFloat TO_FLOAT[] = {
     {"-0", {0x8000, 0x0000000000000000}, 0x80000000U},
     {"1e39 overflows", {0x4080, 0xBC143FA4E250EB31}, 0x7F800000U},
     {"-1e39 overflows", {0xC080, 0xBC143FA4E250EB31}, 0xFF800000U},
+    {"a NaN keeps the top of its payload", {0x7FFF, 0xC123456789ABCDEF}, 0x7FC12345U},
+    {"-2^-255 is -0", {0xBF00, 0x8000000000000000}, 0x80000000U},
+    {"-2^-149 is the negative smallest denormal", {0xBF6A, 0x8000000000000000}, 0x80000001U},
+    {"-1.5 * 2^-148 is a negative denormal", {0xBF6B, 0xC000000000000000}, 0x80000003U},
 };
 
 void to_float() {
@@ -382,11 +464,17 @@ void widening() {
         {0x7F7FFFFFU, {0x407E, 0xFFFFFF0000000000}}, // FLT_MAX
         {0x00800000U, {0x3F81, 0x8000000000000000}}, // smallest normal
         {0x3DCCCCCDU, {0x3FFB, 0xCCCCCD0000000000}}, // 0.1F
+        {0x7F800001U, {0x7FFF, 0xC000010000000000}}, // a signalling NaN comes in quieted
     };
     for (const auto& row : floats) {
         check_bits("float " + hex(row.single), Extended(float_from_bits(row.single)), row.extended);
     }
     check_bits("0.1 as a double", Extended(0.1), {0x3FFB, 0xCCCCCCCCCCCCD000});
+    std::uint64_t signalling_bits = 0xFFF0000000000001U;
+    double signalling = 0;
+    std::memcpy(&signalling, &signalling_bits, sizeof signalling);
+    check_bits("a negative signalling double NaN comes in quieted", Extended(signalling),
+               {0xFFFF, 0xC000000000000800});
     check_bits("smallest double denormal", Extended(4.9406564584124654e-324), {0x3BCD, 0x8000000000000000});
     check_bits("DBL_MAX", Extended(1.7976931348623157e308), {0x43FE, 0xFFFFFFFFFFFFF800});
     check_bits("-DBL_MIN", Extended(-2.2250738585072014e-308), {0xBC01, 0x8000000000000000});
