@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -53,12 +54,14 @@ void ChartOpener::show() {
     const bool first = !chart_;
     if (!chart_ && !load()) return;
     QWidget* window = chart_->widget();
-    // Beside the calculator where the screen has room for it there, else
-    // where it covers the least of it; later showings keep the place the
-    // user left it at.
+    // Beside the calculator, on its screen, where that screen has room for
+    // it there, else where it covers the least of it; later showings keep
+    // the place the user left it at.
     if (first) {
         place_frame(window, [this](QSize frame, const QRect& available) {
-            return beside(calculator_.frameGeometry(), frame, available);
+            const QScreen* screen = calculator_.screen();
+            return beside(calculator_.frameGeometry(), frame,
+                          screen != nullptr ? screen->availableGeometry() : available);
         });
     }
     if (window->isMinimized()) {
