@@ -82,9 +82,13 @@ void TestNumberText::formats_data() {
                                        << "0.00";
     QTest::newRow("start power") << 557.2562866F << "."
                                  << "557.26";
-    // 2^22 + 0.5: the largest floats that still carry a fraction.
+    // Floats below 2^23 still carry a fraction, halves above 2^22.
     QTest::newRow("4194303.5") << 4194303.5F << "."
                                << "4194303.50";
+    QTest::newRow("4194304.5") << 4194304.5F << "."
+                               << "4194304.50";
+    QTest::newRow("8388607.5") << 8388607.5F << "."
+                               << "8388607.50";
     QTest::newRow("16777216") << 16777216.0F << "."
                               << "16777216.00";
     // The float nearest 1e18 lies below it, so it keeps the fixed form;
@@ -102,6 +106,14 @@ void TestNumberText::formats_data() {
                              << "3.4028234663852886E38";
     QTest::newRow("-FLT_MAX") << -FLT_MAX << "."
                               << "-3.4028234663852886E38";
+    // No stored value is infinite or NaN (a step that would give one
+    // faults), but the rule has a text for each.
+    QTest::newRow("infinity") << INFINITY << "."
+                              << "INF";
+    QTest::newRow("-infinity") << -INFINITY << "."
+                               << "-INF";
+    QTest::newRow("NaN") << NAN << "."
+                         << "NAN";
     QTest::newRow("2^64 drops trailing zeros") << 18446744073709551616.0F << "."
                                                << "1.84467440737095516E19";
     QTest::newRow("comma 12.125") << 12.125F << ","

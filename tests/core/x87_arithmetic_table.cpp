@@ -391,6 +391,21 @@ const Operation OPERATIONS[] = {
      {0x3FF0, 0xCAB7A473D29376C1},
      {0x0000, 0x66D072A3557B845D},
      {0x7FEE, 0xFC602FD5CFAEB7BF}},
+    {"bits below the rounding bit decide: up",
+     '+',
+     {0xBFEF, 0xFE0001FFFFFFFFFF},
+     {0xBFDC, 0x8F130A3D94CC3915},
+     {0xBFEF, 0xFE0013E26147B299}},
+    {"rounding up carries into the exponent",
+     '+',
+     {0xBFE2, 0xFFFFFFFFFFFFE000},
+     {0xBFAF, 0xFFFFC0000000007F},
+     {0xBFE3, 0x8000000000000000}},
+    {"negative / negative is positive",
+     '/',
+     {0xBFF1, 0xFFFE000000000000},
+     {0xBFB3, 0x8010000000020000},
+     {0x403D, 0xFFDE043F780CFEE8}},
     {"2^64 + (1 + 2^-63): 64 apart, the last bit is sticky",
      '+',
      {0x403F, 0x8000000000000000},
@@ -552,6 +567,10 @@ void reading() {
         // Just above and just below the tie, decided by the 59th digit.
         {"18446744073709551617.000000000000000000000000000000000000001", {0x403F, 0x8000000000000001}},
         {"18446744073709551616.999999999999999999999999999999999999999", {0x403F, 0x8000000000000000}},
+        // 2^200 + 2^136 + 1: a whole number wider than 128 bits whose top
+        // 128 bits are a tie; the 1 far below breaks it upwards.
+        {"1606938044258990275629074378272922849168826893285325497434113", {0x40C7, 0x8000000000000001}},
+        {"1606938044258990275629074378272922849168826893285325497434112", {0x40C7, 0x8000000000000000}},
         {"123456789012345678901234567890123456789e-20", {0x403B, 0x891087A3EF4C08A8}},
         {"-0.000000000000000000000000000000000000000000000123456789012345678901234567890",
          {0xBF66, 0xB46EAB2A6AA9909E}},
@@ -612,13 +631,35 @@ void shortest_texts() {
         std::uint32_t single;
         const char* text;
     } rows[] = {
-        {0x3DCCCCCDU, "0.1"},          {0x749DC5AEU, "1e+32"},         {0x00000001U, "1e-45"},
-        {0x00000002U, "3e-45"},        {0x00800000U, "1.1754944e-38"}, {0x7F7FFFFFU, "3.4028235e+38"},
-        {0x4B800000U, "16777216"},     {0x4C001D5AU, "33584488"},      {0x51E5F4C9U, "123456790528"},
-        {0x501502F9U, "1e+10"},        {0x49742400U, "1e+06"},         {0x42C80000U, "100"},
-        {0x80000000U, "-0"},           {0x440B5067U, "557.2563"},      {0x38D1B717U, "1e-04"},
-        {0x38D1B716U, "9.999999e-05"}, {0x3A83126FU, "0.001"},         {0x431D513BU, "157.3173"},
+        {0x3DCCCCCDU, "0.1"},
+        {0x749DC5AEU, "1e+32"},
+        {0x00000001U, "1e-45"},
+        {0x00000002U, "3e-45"},
+        {0x00800000U, "1.1754944e-38"},
+        {0x7F7FFFFFU, "3.4028235e+38"},
+        {0x4B800000U, "16777216"},
+        {0x4C001D5AU, "33584488"},
+        {0x51E5F4C9U, "123456790528"},
+        {0x501502F9U, "1e+10"},
+        {0x49742400U, "1e+06"},
+        {0x42C80000U, "100"},
+        {0x80000000U, "-0"},
+        {0x440B5067U, "557.2563"},
+        {0x38D1B717U, "1e-04"},
+        {0x38D1B716U, "9.999999e-05"},
+        {0x3A83126FU, "0.001"},
+        {0x431D513BU, "157.3173"},
         {0x4BD09AE9U, "27342290"},
+        // An interval's ends: 1105000000 is the midpoint between these two
+        // floats, so it names the even one and not the odd one.
+        {0x4E83B9ECU, "1.105e+09"},
+        {0x4E83B9EDU, "1105000064"},
+        {0xD41DB6C1U, "-2709503868928"},
+        // A power of two, whose interval is narrower below than above.
+        {0x0F800000U, "1.2621775e-29"},
+        // The last digit halfway between two that read back: the even one.
+        {0x39800000U, "0.00024414062"},
+        {0x49800002U, "1048576.2"},
     };
     for (const auto& row : rows) {
         check_text("shortest text of float " + hex(row.single), shortest_text(float_from_bits(row.single)),
