@@ -23,7 +23,8 @@ QString first_line(const QString& text) {
 void SingleLineEdit::paste_first_line(QClipboard::Mode mode) {
     if (isReadOnly()) return;
     const QString line = first_line(QGuiApplication::clipboard()->text(mode));
-    // As the toolkit's paste: an empty clipboard leaves a selection alone.
+    // As the toolkit's paste: nothing to paste over no selection changes
+    // nothing; over a selection it removes the selection.
     if (!line.isEmpty() || hasSelectedText()) insert(line);
 }
 
