@@ -166,21 +166,49 @@ class Page:
 ABOUT_IDS = {"Panel1": "AboutPanel1"}
 
 
+# The page's margins and the form's border around the designed form: the
+# narrowest window that shows the form at its designed size.
+PAGE_FRAME_WIDTH = 2 * 8 + 2 * 1
+
+
+def place(w, ids=None):
+    name = (ids or {}).get(w.name, w.name)
+    x, y, width, height = w.prop("geometry")
+    # Labels size themselves to their text, as the window's do.
+    if w.cls in ("QLabel", "LinkLabel") and w.prop("wordWrap") != "true":
+        return f"#{name} {{ left: {x}px; top: {y}px; }}"
+    return f"#{name} {{ left: {x}px; top: {y}px; width: {width}px; height: {height}px; }}"
+
+
 def css_rules(form, about):
-    """Each element's designed place, relative to its parent."""
-    rules = []
-    for root, selector, ids in ((form, "#TForm1", {}), (about, "#TAboutBox_Client", ABOUT_IDS)):
-        x, y, width, height = root.prop("geometry")
-        rules.append(f"{selector} {{ width: {width}px; height: {height}px; }}")
-        for w in root.all():
-            if w is root or "geometry" not in w.props:
-                continue
-            x, y, width, height = w.prop("geometry")
-            # Labels size themselves to their text, as the window's do.
-            size = "" if w.cls in ("QLabel", "LinkLabel") and w.prop("wordWrap") != "true" \
-                else f" width: {width}px; height: {height}px;"
-            rules.append(f"#{ids.get(w.name, w.name)} {{ left: {x}px; top: {y}px;{size} }}")
-    return "\n".join(rules) + "\n"
+    """Each element's designed place, relative to its parent.
+
+    The form's own controls sit at their places only where the window is
+    wide enough for the whole form; on a narrower one they flow in one
+    column (page.css), and only the panels keep their inner layout."""
+    _, _, form_width, form_height = form.prop("geometry")
+    wide = [f"#TForm1 {{ display: block; position: relative; box-sizing: content-box;"
+            f" width: {form_width}px; height: {form_height}px; padding: 0; font-size: 1rem; }}",
+            ".row { display: contents; }",
+            "#TForm1 .row > * { position: absolute; margin: 0; }",
+            # The designed face and size, not the larger ones of one column.
+            "#TForm1 .row > input, #TForm1 .row > button { min-height: 0; padding: 1px 2px; font-size: inherit; }",
+            ".wide-only { display: inline; }"]
+    always = []
+    for w in form.children:
+        wide.append(place(w))
+        if w.children:
+            _, _, width, height = w.prop("geometry")
+            always.append(f"#{w.name} {{ width: {width}px; height: {height}px; }}")
+            for inner in w.all():
+                if inner is not w:
+                    always.append(place(inner))
+    _, _, width, height = about.prop("geometry")
+    always.append(f"#TAboutBox_Client {{ width: {width}px; height: {height}px; }}")
+    always += [place(w, ABOUT_IDS) for w in about.all() if w is not about]
+    wide_block = "\n".join("  " + rule for rule in wide)
+    return (f"@media (min-width: {form_width + PAGE_FRAME_WIDTH}px) {{\n{wide_block}\n}}\n"
+            + "\n".join(always) + "\n")
 
 
 def about_html(about, args):
