@@ -190,7 +190,7 @@ def css_rules(form, about):
     wide = [f"#TForm1 {{ display: block; position: relative; box-sizing: content-box;"
             f" width: {form_width}px; height: {form_height}px; padding: 0; font-size: 1rem; }}",
             ".row { display: contents; }",
-            "#TForm1 .row > * { position: absolute; margin: 0; }",
+            "#TForm1 .row > * { position: absolute; margin: 0; white-space: pre; }",
             # The designed face and size, not the larger ones of one column.
             "#TForm1 .row > input, #TForm1 .row > button { min-height: 0; padding: 1px 2px; font-size: inherit; }",
             ".wide-only { display: inline; }"]
