@@ -23,11 +23,15 @@
 
 using caldrix::chart::Axis;
 using caldrix::chart::ChartPlan;
+using caldrix::chart::ChartTexts;
 using caldrix::chart::CurvePoint;
 
-const QString ChartPanel::EQUATION = QStringLiteral("σT⁴ = P(1 − A/100)");
-
 namespace {
+
+const QString EQUATION = QString::fromUtf8(caldrix::chart::EQUATION.data(),
+                                           static_cast<qsizetype>(caldrix::chart::EQUATION.size()));
+
+QString from_utf8(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr qreal PAD = 8;           // between the chart's edge and its texts
 constexpr qreal SYMBOL_WIDTH = 28; // the legend's column of symbols
@@ -35,7 +39,6 @@ constexpr qreal MARKER_RADIUS = 6;
 constexpr qreal DIAMOND_RADIUS = 8; // a diamond as heavy as the circle
 constexpr qreal CURVE_WIDTH = 2.5;
 constexpr qreal MARKER_LINE_WIDTH = 2;
-constexpr qreal LABEL_GAP = 12;          // between neighbouring tick texts
 constexpr qreal PLOT_SHARE_UNLAID = 0.6; // of the chart's width, before the first layout
 
 QCategoryAxis* make_axis(const QString& name) {
@@ -101,7 +104,9 @@ ChartPanel::ChartPanel(const QString& name, QWidget* parent)
     kelvin_ = make_axis(QStringLiteral("KelvinAxis"));
     celsius_ = make_axis(QStringLiteral("CelsiusAxis"));
     celsius_->setGridLineVisible(false);
-    celsius_->setTitleText(QStringLiteral("Temperature (°C)"));
+    celsius_->setTitleText(
+        QString::fromUtf8(caldrix::chart::CELSIUS_AXIS_TITLE.data(),
+                          static_cast<qsizetype>(caldrix::chart::CELSIUS_AXIS_TITLE.size())));
     plot->addAxis(across_, Qt::AlignBottom);
     plot->addAxis(kelvin_, Qt::AlignLeft);
     plot->addAxis(celsius_, Qt::AlignRight);
@@ -136,12 +141,8 @@ void ChartPanel::show_plan(const ChartPlan& plan, const ChartTexts& texts, bool 
 
     show_axis(across_, plan.across);
     show_axis(kelvin_, plan.kelvin);
-    across_->setTitleText(texts.across_title +
-                          (plan.across.logarithmic ? QStringLiteral(", logarithmic") : QString()));
-    QString kelvin_title = QStringLiteral("Temperature (K)");
-    if (plan.kelvin.logarithmic) kelvin_title += QStringLiteral(", logarithmic");
-    if (!plan.celsius) kelvin_title += QStringLiteral("; °C = K − %1").arg(caldrix::KELVIN_OFFSET);
-    kelvin_->setTitleText(kelvin_title);
+    across_->setTitleText(from_utf8(texts.across_title));
+    kelvin_->setTitleText(from_utf8(texts.kelvin_title));
     celsius_->setVisible(plan.celsius.has_value());
     if (plan.celsius) show_axis(celsius_, *plan.celsius);
 
@@ -157,13 +158,17 @@ void ChartPanel::show_plan(const ChartPlan& plan, const ChartTexts& texts, bool 
     // New tick texts change the axes' widths; Qt Charts may keep the old ones.
     if (QGraphicsLayout* layout = chart()->layout()) layout->invalidate();
 
-    title_->setPlainText(texts.title + '\n' + texts.title_detail);
-    legend_[1].text->setPlainText(texts.stored);
-    legend_[2].text->setPlainText(texts.note);
-    legend_[2].text->setVisible(!texts.note.isEmpty());
-    setAccessibleName(texts.title + ' ' + texts.title_detail);
-    setAccessibleDescription(EQUATION + QStringLiteral("; ") + texts.stored +
-                             (texts.note.isEmpty() ? QString() : QStringLiteral("; ") + texts.note));
+    const QString title = from_utf8(texts.title);
+    const QString detail = from_utf8(texts.title_detail);
+    const QString stored = from_utf8(texts.stored);
+    const QString note = from_utf8(texts.note);
+    title_->setPlainText(title + '\n' + detail);
+    legend_[1].text->setPlainText(stored);
+    legend_[2].text->setPlainText(note);
+    legend_[2].text->setVisible(!note.isEmpty());
+    setAccessibleName(title + ' ' + detail);
+    setAccessibleDescription(EQUATION + QStringLiteral("; ") + stored +
+                             (note.isEmpty() ? QString() : QStringLiteral("; ") + note));
     apply_look();
 }
 
@@ -234,14 +239,11 @@ void ChartPanel::lay_out_texts() {
 }
 
 bool ChartPanel::across_labels_fit(const caldrix::chart::Axis& axis) const {
-    if (axis.ticks.size() < 2) return true;
     const qreal width = plot_width_ > 0 ? plot_width_ : PLOT_SHARE_UNLAID * this->width();
     const QFontMetricsF metrics(look_.font);
-    qreal widest = 0;
-    for (const std::string& label : axis.labels)
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(label)));
-    const qreal spacing = width * (axis.ticks[1] - axis.ticks[0]) / (axis.view.high - axis.view.low);
-    return spacing >= widest + LABEL_GAP;
+    return caldrix::chart::across_labels_fit(axis, width, [&metrics](const std::string& label) {
+        return metrics.horizontalAdvance(QString::fromStdString(label));
+    });
 }
 
 void ChartPanel::place_marker() { marker_->setPos(chart()->mapToPosition(marker_at_, curve_)); }

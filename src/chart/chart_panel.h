@@ -11,6 +11,7 @@
 
 #include "chart_look.h"
 #include "chart_plan.h"
+#include "chart_texts.h"
 
 #include <QChartView>
 
@@ -20,25 +21,14 @@ class QGraphicsPathItem;
 class QGraphicsTextItem;
 class QLineSeries;
 
-// The texts of one chart beside its plan.
-struct ChartTexts {
-    QString title;        // first line of the title: what against what
-    QString title_detail; // second line: at which fixed value
-    QString across_title; // the across axis, without its scale
-    QString stored;       // the legend's entry for the marker
-    QString note;         // why the marker stands off the curve, or empty
-};
-
 class ChartPanel : public QChartView {
     Q_OBJECT
 
   public:
-    // The legend's entry for the curve: the balance it follows.
-    static const QString EQUATION;
-
     ChartPanel(const QString& name, QWidget* parent);
 
-    void show_plan(const caldrix::chart::ChartPlan& plan, const ChartTexts& texts, bool balanced);
+    void show_plan(const caldrix::chart::ChartPlan& plan, const caldrix::chart::ChartTexts& texts,
+                   bool balanced);
     void set_look(const ChartLook& look);
     const ChartLook& look() const { return look_; }
 

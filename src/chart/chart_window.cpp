@@ -4,11 +4,12 @@
 
 #include "chart_window.h"
 
+#include "balance_curves.h"
 #include "chart_panel.h"
 #include "chart_plan.h"
 #include "chart_saver.h"
+#include "chart_texts.h"
 #include "curve_table.h"
-#include "number_labels.h"
 #include "window_picture.h"
 
 #include <QApplication>
@@ -27,8 +28,12 @@ using caldrix::Quantities;
 namespace {
 
 const QString WINDOW_TITLE = QStringLiteral("Caldrix chart");
-const QString ALBEDO_TITLE = QStringLiteral("Albedo (%)");
-const QString POWER_TITLE = QStringLiteral("Power (W/m²)");
+using caldrix::chart::ChartKind;
+
+QString quantity_title(ChartKind kind) {
+    const std::string_view text = caldrix::chart::across_quantity(kind);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 constexpr QSize PREFERRED_SIZE(1000, 600);
 
 QWidget* table_page(CurveTableModel* albedo, CurveTableModel* power, QWidget* parent) {
@@ -64,8 +69,8 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     auto* central = new QWidget(this);
     albedo_ = new ChartPanel(QStringLiteral("AlbedoChartView"), central);
     power_ = new ChartPanel(QStringLiteral("PowerChartView"), central);
-    albedo_data_ = new CurveTableModel(ALBEDO_TITLE, this);
-    power_data_ = new CurveTableModel(POWER_TITLE, this);
+    albedo_data_ = new CurveTableModel(quantity_title(ChartKind::Albedo), this);
+    power_data_ = new CurveTableModel(quantity_title(ChartKind::Power), this);
 
     auto* charts = new QWidget(central);
     auto* side_by_side = new QHBoxLayout(charts);
@@ -137,64 +142,20 @@ void ChartWindow::fit_to_screen() {
 void ChartWindow::redraw() {
     const Quantities& stored = source_.values();
     const caldrix::DecimalSeparator& separator = source_.separator();
-    const auto readable = [&separator](float value) {
-        return QString::fromStdString(caldrix::chart::readable_number(value, separator));
-    };
     const bool balanced = caldrix::chart::in_balance(stored);
-    const QString temperature =
-        QStringLiteral("stored: %1 K (%2 °C)").arg(readable(stored.Temp_K), readable(stored.Temp_C));
-    const QString off_curve = QStringLiteral("Out of balance: a step faulted and kept an old value, or the"
-                                             " temperature is below 0 K; the mark stands off the curve.");
-    const auto note = [&](bool beyond_axis) {
-        QString text = balanced ? QString() : off_curve;
-        if (beyond_axis) {
-            if (!text.isEmpty()) text += ' ';
-            text += QStringLiteral("Beyond the axis: the unfilled mark stands at its end.");
-        }
-        return text;
+    const auto show = [&](ChartKind kind, ChartPanel* panel, CurveTableModel* table) {
+        // As many ticks across as their texts leave room for.
+        const caldrix::chart::ChartPlan plan =
+            caldrix::chart::fitted_plan(kind, stored, separator, [panel](const caldrix::chart::Axis& across) {
+                return panel->across_labels_fit(across);
+            });
+        panel->show_plan(plan, caldrix::chart::chart_texts(kind, plan, stored, separator), balanced);
+        table->set_curve(plan.curve, separator);
     };
+    show(ChartKind::Albedo, albedo_, albedo_data_);
+    show(ChartKind::Power, power_, power_data_);
 
-    // As many ticks across as their texts leave room for.
-    const auto fitting = [&](ChartPanel* panel, auto make_plan) {
-        caldrix::chart::ChartPlan plan = make_plan(stored, separator, caldrix::chart::MOST_TICKS);
-        for (int most = caldrix::chart::MOST_TICKS - 1;
-             most >= caldrix::chart::FEWEST_TICKS && !panel->across_labels_fit(plan.across); --most) {
-            caldrix::chart::ChartPlan fewer = make_plan(stored, separator, most);
-            if (fewer.across.ticks.size() < std::size_t{caldrix::chart::FEWEST_TICKS}) break;
-            plan = std::move(fewer);
-        }
-        return plan;
-    };
-    const caldrix::chart::ChartPlan albedo = fitting(albedo_, caldrix::chart::albedo_chart);
-    albedo_->show_plan(albedo,
-                       {QStringLiteral("Temperature against albedo"),
-                        QStringLiteral("at %1 W/m²").arg(readable(stored.Power)), ALBEDO_TITLE,
-                        QStringLiteral("%1 at %2 %").arg(temperature, readable(stored.Albedo)),
-                        note(albedo.beyond_axis)},
-                       balanced);
-    albedo_data_->set_curve(albedo.curve, separator);
-
-    const caldrix::chart::ChartPlan power = fitting(power_, caldrix::chart::power_chart);
-    power_->show_plan(power,
-                      {QStringLiteral("Temperature against power"),
-                       QStringLiteral("at %1 % albedo").arg(readable(stored.Albedo)), POWER_TITLE,
-                       QStringLiteral("%1 at %2 W/m²").arg(temperature, readable(stored.Power)),
-                       note(power.beyond_axis)},
-                      balanced);
-    power_data_->set_curve(power.curve, separator);
-
-    // The values line keeps the boxes' own texts.
-    const auto boxed = [&separator](float value) {
-        return QString::fromStdString(caldrix::format_number(value, separator));
-    };
-    QString values =
-        QStringLiteral("Stored values: power %1 W/m², albedo %2 %, temperature %3 K, %4 °C, %5 °F.")
-            .arg(boxed(stored.Power), boxed(stored.Albedo), boxed(stored.Temp_K), boxed(stored.Temp_C),
-                 boxed(stored.Temp_F));
-    if (!balanced) {
-        values += QStringLiteral(" They are out of balance (a step faulted and kept an old value, or the"
-                                 " temperature is below 0 K), so the marks stand off the curves.");
-    }
+    const QString values = QString::fromStdString(caldrix::chart::stored_values_text(stored, separator));
     values_->setText(values);
     values_->setAccessibleDescription(values);
 }

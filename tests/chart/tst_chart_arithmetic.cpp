@@ -7,9 +7,11 @@
 // numbers and the balance judgement.
 #include "axis_scale.h"
 #include "balance_curves.h"
+#include "chart_texts.h"
 #include "number_labels.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -34,6 +36,44 @@ QStringList as_list(const std::vector<std::string>& texts) {
 
 caldrix::DecimalSeparator comma() { return caldrix::DecimalSeparator::from_locale_text(","); }
 
+// A state made by the model's own steps, as the calculator makes them:
+// "P 340.25" stores a power, "P" computes it; "A" likewise the albedo, "K x"
+// stores a kelvin temperature, "T" computes the temperature.
+caldrix::Quantities state_after(const QStringList& steps) {
+    caldrix::EnergyModel model;
+    for (const QString& step : steps) {
+        const QStringList words = step.split(' ');
+        const float value = words.size() > 1 ? words[1].toFloat() : 0;
+        switch (words[0][0].toLatin1()) {
+        case 'P':
+            if (words.size() > 1)
+                model.set_power(value);
+            else
+                model.Compute_Power();
+            break;
+        case 'A':
+            if (words.size() > 1)
+                model.set_albedo(value);
+            else
+                model.Compute_Albedo();
+            break;
+        case 'K':
+            model.set_from_kelvin(value);
+            break;
+        default:
+            model.Compute_Temperature();
+        }
+    }
+    return model.values();
+}
+
+// Code points, not bytes: "−" and the superscripts are one character each.
+double code_points(const std::string& text) {
+    return static_cast<double>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    }));
+}
+
 } // namespace
 
 class TestChartArithmetic : public QObject {
@@ -56,6 +96,12 @@ class TestChartArithmetic : public QObject {
     void albedo_axis_widens();
     void balance_data();
     void balance();
+    void chart_words_data();
+    void chart_words();
+    void labels_fit_with_their_gap_data();
+    void labels_fit_with_their_gap();
+    void fitted_plan_takes_the_most_ticks_that_fit_data();
+    void fitted_plan_takes_the_most_ticks_that_fit();
 };
 
 void TestChartArithmetic::curves_have_every_sample_data() {
@@ -288,31 +334,121 @@ void TestChartArithmetic::balance_data() {
 void TestChartArithmetic::balance() {
     QFETCH(QStringList, steps);
     QFETCH(bool, balanced);
-    caldrix::EnergyModel model;
-    for (const QString& step : steps) {
-        const QStringList words = step.split(' ');
-        const float value = words.size() > 1 ? words[1].toFloat() : 0;
-        switch (words[0][0].toLatin1()) {
-        case 'P':
-            if (words.size() > 1)
-                model.set_power(value);
-            else
-                model.Compute_Power();
-            break;
-        case 'A':
-            if (words.size() > 1)
-                model.set_albedo(value);
-            else
-                model.Compute_Albedo();
-            break;
-        case 'K':
-            model.set_from_kelvin(value);
-            break;
-        default:
-            model.Compute_Temperature();
+    QCOMPARE(in_balance(state_after(steps)), balanced);
+}
+
+// What each chart says for a state. The Celsius twin axis goes where the
+// kelvin axis is logarithmic, and its offset then moves into the kelvin
+// axis's title; the note says why the marker stands off the curve or at the
+// axis's end.
+void TestChartArithmetic::chart_words_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("against_power");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("across_title");
+    QTest::addColumn<QString>("kelvin_title");
+    QTest::addColumn<QString>("note");
+    const QString off_curve = "Out of balance: a step faulted and kept an old value, or the temperature is "
+                              "below 0 K; the mark stands off the curve.";
+    const QString beyond = "Beyond the axis: the unfilled mark stands at its end.";
+    QTest::newRow("340.25 W/m2 against albedo")
+        << QStringList{"P 340.25", "A 30", "T"} << false << "at 340.25 W/m²"
+        << "Albedo (%)"
+        << "Temperature (K)"
+        << "";
+    QTest::newRow("340.25 W/m2 against power")
+        << QStringList{"P 340.25", "A 30", "T"} << true << "at 30.00 % albedo"
+        << "Power (W/m²)"
+        << "Temperature (K)"
+        << "";
+    QTest::newRow("1e9 W/m2 against power: both axes logarithmic")
+        << QStringList{"P 1e9", "A 30", "T"} << true << "at 30.00 % albedo"
+        << "Power (W/m²), logarithmic"
+        << "Temperature (K), logarithmic; °C = K − 273"
+        << "";
+    QTest::newRow("albedo 250: no temperature, and beyond the albedo axis")
+        << QStringList{"P 1361", "A 250", "T"} << false << "at 1361.00 W/m²"
+        << "Albedo (%)"
+        << "Temperature (K)" << off_curve + ' ' + beyond;
+    QTest::newRow("-27 K: off the curve")
+        << QStringList{"A 30", "K -27", "P"} << false << "at 4.305 × 10⁻² W/m²"
+        << "Albedo (%)"
+        << "Temperature (K)" << off_curve;
+}
+
+void TestChartArithmetic::chart_words() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, against_power);
+    const caldrix::Quantities stored = state_after(steps);
+    const ChartKind kind = against_power ? ChartKind::Power : ChartKind::Albedo;
+    const ChartPlan plan = kind == ChartKind::Power ? power_chart(stored, {}) : albedo_chart(stored, {});
+    const ChartTexts texts = chart_texts(kind, plan, stored, {});
+    QTEST(QString::fromStdString(texts.title_detail), "detail");
+    QTEST(QString::fromStdString(texts.across_title), "across_title");
+    QTEST(QString::fromStdString(texts.kelvin_title), "kelvin_title");
+    QTEST(QString::fromStdString(texts.note), "note");
+}
+
+// Neighbouring tick texts, centred on ticks 100 px apart, need a 12 px gap.
+void TestChartArithmetic::labels_fit_with_their_gap_data() {
+    QTest::addColumn<double>("widest");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("88 px: a 12 px gap left") << 88.0 << true;
+    QTest::newRow("88.5 px: the gap is short") << 88.5 << false;
+    QTest::newRow("20 px") << 20.0 << true;
+}
+
+void TestChartArithmetic::labels_fit_with_their_gap() {
+    QFETCH(double, widest);
+    Axis axis;
+    axis.ticks = {0, 10, 20};
+    axis.labels = {"0", "10", "widest"};
+    axis.view = {0, 100};
+    const auto width = [&](const std::string& text) { return text == "widest" ? widest : 5.0; };
+    QTEST(caldrix::chart::across_labels_fit(axis, 1000, width), "fits");
+}
+
+// The across axis takes the most ticks whose texts keep clear of each other
+// on the plot, as measured by the caller, and never fewer than the fewest
+// the axis can have.
+void TestChartArithmetic::fitted_plan_takes_the_most_ticks_that_fit_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("against_power");
+    QTest::addColumn<double>("plot_width");
+    QTest::addColumn<double>("character_width");
+    const QStringList earth{"P 340.25", "A 30", "T"};
+    for (const bool against_power : {false, true}) {
+        const char* chart = against_power ? "power" : "albedo";
+        for (const double width : {1200.0, 400.0, 200.0, 120.0, 40.0}) {
+            QTest::addRow("%s chart, %g px", chart, width) << earth << against_power << width << 7.0;
         }
+        QTest::addRow("%s chart, 1e9 W/m2, 300 px", chart)
+            << QStringList{"P 1e9", "A 30", "T"} << against_power << 300.0 << 7.0;
     }
-    QCOMPARE(in_balance(model.values()), balanced);
+}
+
+void TestChartArithmetic::fitted_plan_takes_the_most_ticks_that_fit() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, against_power);
+    QFETCH(double, plot_width);
+    QFETCH(double, character_width);
+    const caldrix::Quantities stored = state_after(steps);
+    const ChartKind kind = against_power ? ChartKind::Power : ChartKind::Albedo;
+    const auto fits = [&](const Axis& axis) {
+        return across_labels_fit(
+            axis, plot_width, [&](const std::string& text) { return character_width * code_points(text); });
+    };
+    const ChartPlan plan = fitted_plan(kind, stored, {}, fits);
+    const std::size_t ticks = plan.across.ticks.size();
+    bool fewer_possible = false;
+    for (int most = MOST_TICKS; most >= FEWEST_TICKS; --most) {
+        const ChartPlan other =
+            against_power ? power_chart(stored, {}, most) : albedo_chart(stored, {}, most);
+        const std::size_t count = other.across.ticks.size();
+        if (count > ticks) QVERIFY2(!fits(other.across), "a plan with more ticks fits too");
+        if (count < ticks && count >= std::size_t{FEWEST_TICKS}) fewer_possible = true;
+    }
+    QVERIFY2(fits(plan.across) || !fewer_possible, "the ticks overlap though fewer were possible");
 }
 
 QTEST_GUILESS_MAIN(TestChartArithmetic)
