@@ -60,6 +60,15 @@
         box.scrollLeft = 0;
     }
 
+    function selectionOf(box) {
+        return { start: box.selectionStart, end: box.selectionEnd, direction: box.selectionDirection };
+    }
+
+    function restoreSelection(box, selection) {
+        const length = box.value.length;
+        box.setSelectionRange(Math.min(selection.start, length), Math.min(selection.end, length), selection.direction);
+    }
+
     function caretToStart(box) {
         box.setSelectionRange(0, 0);
         box.scrollLeft = 0;
@@ -105,7 +114,12 @@
     function bindBox(box, index) {
         box.addEventListener("focusout", (event) => {
             if (isFormControl(event.relatedTarget)) {
+                const next = event.relatedTarget;
+                const caret = next instanceof HTMLInputElement && next.type === "text" ? selectionOf(next) : null;
                 commit(index);
+                // The box the focus moves into keeps the caret its press
+                // gave it, though the commit rewrote its text.
+                if (caret) restoreSelection(next, caret);
             } else if (event.relatedTarget === null && pressing) {
                 // A press that moved the focus to the page itself: the box
                 // keeps it, as in the window.
@@ -125,8 +139,34 @@
         });
     }
 
-    function openAbout() {
-        if (!about.open) about.showModal();
+    // About keeps the keys until its OK button closes it; then they go back
+    // to the box that had them, its caret where it was. A request over
+    // another box moves the keys into that box then, as a left click does,
+    // committing the box left: the window's edit menu, which follows there,
+    // acts in the box it was asked over.
+    let beforeAbout = null;
+    let askedOver = null;
+
+    function openAbout(over) {
+        if (about.open) return;
+        const focused = boxes.includes(document.activeElement) ? document.activeElement : null;
+        beforeAbout = focused ? { box: focused, selection: selectionOf(focused) } : null;
+        askedOver = boxes.includes(over) && over !== focused ? over : null;
+        about.showModal();
+    }
+
+    function closeAbout() {
+        about.close();
+        if (askedOver) {
+            const box = askedOver;
+            box.focus();
+            box.setSelectionRange(box.selectionStart, box.selectionStart);
+        } else if (beforeAbout) {
+            beforeAbout.box.focus();
+            restoreSelection(beforeAbout.box, beforeAbout.selection);
+        }
+        beforeAbout = null;
+        askedOver = null;
     }
 
     function bindPage() {
@@ -161,10 +201,10 @@
 
         form.addEventListener("contextmenu", (event) => {
             event.preventDefault();
-            openAbout();
+            openAbout(event.target);
         });
-        document.getElementById("About_UIButton").addEventListener("click", openAbout);
-        document.getElementById("OKButton").addEventListener("click", () => about.close());
+        document.getElementById("About_UIButton").addEventListener("click", () => openAbout(null));
+        document.getElementById("OKButton").addEventListener("click", closeAbout);
         // Only its OK button closes the dialog.
         about.addEventListener("keydown", (event) => {
             if (event.key === "Escape") event.preventDefault();
