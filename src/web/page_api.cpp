@@ -43,4 +43,11 @@ EMSCRIPTEN_KEEPALIVE void caldrix_commit(int box) { page().commit(box); }
 EMSCRIPTEN_KEEPALIVE void caldrix_apply_preset(int preset) { page().apply_preset(preset); }
 EMSCRIPTEN_KEEPALIVE double caldrix_stored_value(int quantity) { return page().stored_value(quantity); }
 
+EMSCRIPTEN_KEEPALIVE const char* caldrix_label_characters() { return page().label_characters(); }
+
+EMSCRIPTEN_KEEPALIVE const char* caldrix_chart_plans(double albedo_plot_width, double power_plot_width,
+                                                     const char* widths) {
+    return page().chart_plans(albedo_plot_width, power_plot_width, widths);
+}
+
 } // extern "C"

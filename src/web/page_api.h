@@ -43,4 +43,13 @@ void caldrix_apply_preset(int preset);
 // an unknown number.
 double caldrix_stored_value(int quantity);
 
+// The characters the charts' tick texts may hold, for the page to measure
+// in the font it draws them in.
+const char* caldrix_label_characters();
+
+// Both charts for the stored state, as JSON (page_chart.h): `widths` are the
+// widths the page measured for caldrix_label_characters(), between blanks;
+// the plot widths decide how many ticks each across axis takes.
+const char* caldrix_chart_plans(double albedo_plot_width, double power_plot_width, const char* widths);
+
 } // extern "C"

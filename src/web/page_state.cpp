@@ -4,6 +4,9 @@
 
 #include "page_state.h"
 
+#include "number_labels.h"
+#include "page_chart.h"
+
 #include <limits>
 #include <optional>
 
@@ -79,6 +82,20 @@ double PageState::stored_value(int quantity) const {
     const std::optional<Box> known = box_from(quantity);
     if (!known) return std::numeric_limits<double>::quiet_NaN();
     return static_cast<double>(calculator.values()[*known]);
+}
+
+const char* PageState::label_characters() const {
+    returned_text_ = chart::label_characters(calculator.separator());
+    return returned_text_.c_str();
+}
+
+const char* PageState::chart_plans(double albedo_plot_width, double power_plot_width,
+                                   const char* widths) const {
+    const TextAdvances advances(chart::label_characters(calculator.separator()),
+                                widths != nullptr ? widths : "");
+    returned_text_ = chart_plans_json(calculator.values(), calculator.separator(),
+                                      {albedo_plot_width, power_plot_width}, advances);
+    return returned_text_.c_str();
 }
 
 } // namespace caldrix::web

@@ -59,6 +59,8 @@ class PageState {
     void apply_preset(int preset);
     // NaN for no quantity.
     double stored_value(int quantity) const;
+    const char* label_characters() const;
+    const char* chart_plans(double albedo_plot_width, double power_plot_width, const char* widths) const;
 
     PageSelection selection;
     PageTexts texts;

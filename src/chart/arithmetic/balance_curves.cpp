@@ -4,8 +4,9 @@
 
 #include "balance_curves.h"
 
+#include "float_parts.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -42,7 +43,7 @@ Span within_floats(Span span, double smallest) {
 // How many floats lie between `a` and `b` (0 when equal, 1 for neighbours).
 std::int64_t float_steps_apart(float a, float b) {
     const auto ordered = [](float x) {
-        const auto bits = static_cast<std::int64_t>(std::bit_cast<std::int32_t>(x));
+        const auto bits = static_cast<std::int64_t>(static_cast<std::int32_t>(float_bits(x)));
         return bits < 0 ? std::int64_t{INT32_MIN} - bits : bits;
     };
     const std::int64_t distance = ordered(a) - ordered(b);

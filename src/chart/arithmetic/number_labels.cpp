@@ -4,11 +4,16 @@
 
 #include "number_labels.h"
 
+#include "shortest_text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 namespace caldrix::chart {
 
@@ -19,12 +24,26 @@ constexpr double FIXED_STEP_FROM = 1e-3;
 constexpr double TWO_DECIMALS_FROM = 10;
 constexpr int SIGNIFICANT_DIGITS = 4;
 
-// The C-locale text of `value` by std::to_chars, which no locale touches.
+// The C-locale text of `value`: by std::to_chars, which no locale touches,
+// where the standard library has it for floating point; otherwise (the
+// browser build's library) by the C library's printf in the C locale. Both
+// convert the exact binary value, so the digits are the same.
 std::string c_chars(double value, std::chars_format format, int precision) {
     std::array<char, 512> buffer{};
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     const auto end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision).ptr;
     return {buffer.data(), end};
+#else
+    const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t previous = uselocale(c_locale);
+    const int length = std::snprintf(buffer.data(), buffer.size(),
+                                     format == std::chars_format::fixed ? "%.*f" : "%.*e", precision, value);
+    uselocale(previous);
+    freelocale(c_locale);
+    return {buffer.data(),
+            static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(buffer.size()) - 1))};
+#endif
 }
 
 // The minus sign and the separator put into a C-locale number text.
@@ -126,19 +145,44 @@ std::vector<std::string> tick_labels(const Ticks& ticks, const DecimalSeparator&
 }
 
 std::string plain_number(float value, const DecimalSeparator& separator) {
-    std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     std::string text;
-    for (const char* c = buffer.data(); c != end; ++c) {
-        if (*c == '.') {
+    for (const char c : shortest_text(value)) {
+        if (c == '.') {
             text += separator.text();
         } else {
-            text += *c;
+            text += c;
         }
     }
     return text;
 }
 
 std::string decade_label(int exponent) { return "10" + superscript(exponent); }
+
+std::vector<std::string> column_texts(const std::vector<double>& values, const DecimalSeparator& separator) {
+    bool powers_of_ten = false;
+    for (const double value : values) {
+        const double magnitude = std::fabs(value);
+        if (std::isfinite(value) && magnitude != 0 && (magnitude >= FIXED_BELOW || magnitude < 1))
+            powers_of_ten = true;
+    }
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const double value : values) {
+        if (!std::isfinite(value)) {
+            texts.push_back(readable_number(value, separator));
+        } else if (value == 0 || !powers_of_ten) {
+            texts.push_back(chars(value == 0 ? 0.0 : value, std::chars_format::fixed, 2, separator));
+        } else {
+            texts.push_back(power_of_ten_form(value, SIGNIFICANT_DIGITS - 1, separator));
+        }
+    }
+    return texts;
+}
+
+std::string label_characters(const DecimalSeparator& separator) {
+    std::string characters = "0123456789" + std::string(separator.text()) + MINUS_SIGN + TIMES_TEN_TO;
+    characters += superscript(-1234567890);
+    return characters;
+}
 
 } // namespace caldrix::chart

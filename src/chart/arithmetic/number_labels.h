@@ -44,4 +44,15 @@ std::string plain_number(float value, const DecimalSeparator& separator);
 // The text of the tick at 10^exponent on a logarithmic axis: "10⁻³".
 std::string decade_label(int exponent);
 
+// A column of numbers in one notation: all with two decimals ("254.58"),
+// or, where any of them would need more than that shows, all as powers of
+// ten with four significant digits ("1.000 × 10⁻³"); zero is "0.00" in
+// either. NaN and infinities as readable_number writes them.
+std::vector<std::string> column_texts(const std::vector<double>& values, const DecimalSeparator& separator);
+
+// Every character a tick label may hold: the digits, the separator, the
+// minus sign, " × 10" and the superscripts. A front end that measures texts
+// by their characters measures these.
+std::string label_characters(const DecimalSeparator& separator);
+
 } // namespace caldrix::chart
