@@ -41,6 +41,8 @@
             setSelection: module._caldrix_set_selection,
             commit: module._caldrix_commit,
             applyPreset: module._caldrix_apply_preset,
+            labelCharacters: module.cwrap("caldrix_label_characters", "string", []),
+            chartPlans: module.cwrap("caldrix_chart_plans", "string", ["number", "number", "string"]),
         };
     }
 
@@ -229,7 +231,11 @@
             first.focus();
             selectAllFromStart(first);
         }
+        // What the charts (chart.js) ask of the core: the characters of
+        // their tick texts, and both charts' plans for the stored state.
+        window.Caldrix = { labelCharacters: core.labelCharacters, chartPlans: core.chartPlans };
         document.documentElement.setAttribute("data-ready", "");
+        document.dispatchEvent(new CustomEvent("caldrix-ready"));
     }
 
     // The WebAssembly is compiled as the script runs, so the core may be
