@@ -19,6 +19,10 @@
 (function () {
     const form = document.getElementById("TForm1");
     const about = document.getElementById("TAboutBox");
+    // The charts beside the form are a window of their own: a press there
+    // takes the focus as it would (text in their tables can be selected),
+    // and the box left is not committed.
+    const chartPlace = document.getElementById("ChartPlace");
     const PRESETS = { TOA_UIButton: 0, TOA_over_4_UIButton: 1 };
     // The radio buttons the core's solvers read, in the order it takes them.
     const SELECTION = ["Compute_PA_UIRadioButton", "Compute_AP_UIRadioButton", "Compute_TP_UIRadioButton"];
@@ -177,11 +181,12 @@
             tabbing = true;
             setTimeout(() => { tabbing = false; }, 0);
         }, true);
-        window.addEventListener("pointerdown", () => { pressing = true; }, true);
+        const beside = (target) => about.contains(target) || chartPlace.contains(target);
+        window.addEventListener("pointerdown", (event) => { pressing = !beside(event.target); }, true);
         window.addEventListener("pointerup", () => { pressing = false; }, true);
         window.addEventListener("pointercancel", () => { pressing = false; }, true);
         document.addEventListener("mousedown", (event) => {
-            if (about.contains(event.target)) return;
+            if (beside(event.target)) return;
             const target = event.target;
             if (event.button === 0 && isButton(target)) {
                 // Some browsers do not focus a pressed button; the box is
