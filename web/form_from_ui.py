@@ -223,7 +223,8 @@ def about_html(about, args):
              f'<h2 id="TAboutBox_Title">{esc(about.prop("windowTitle"))}</h2>',
              '<div id="TAboutBox_Client">',
              f'<div id="{ABOUT_IDS["Panel1"]}">',
-             f'<img id="ProgramIcon" src="icon.svg" alt="{esc(w["ProgramIcon"].prop("accessibleName"))}">']
+             f'<img id="ProgramIcon" src="icon.svg" loading="lazy"'
+             f' alt="{esc(w["ProgramIcon"].prop("accessibleName"))}">']
     lines += [f'<p id="{name}">{esc(text)}</p>' for name, text in texts.items()]
     ok = w["OKButton"]
     lines += ["</div>",

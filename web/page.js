@@ -88,14 +88,21 @@
     }
 
     // Every box gets the core's text; only a changed one is written, so that
-    // a screen reader hears of real changes only.
+    // a screen reader hears of real changes only. All texts are written
+    // before any caret or scroll position, so that the browser lays the page
+    // out once.
     function showTexts() {
+        const changed = [];
         boxes.forEach((box, index) => {
             const text = core.text(index);
-            if (box.value !== text) box.value = text;
-            if (box === document.activeElement) caretToStart(box);
-            else box.scrollLeft = 0;
+            if (box.value === text) return;
+            box.value = text;
+            changed.push(box);
         });
+        for (const box of changed) {
+            if (box !== document.activeElement) box.scrollLeft = 0;
+        }
+        if (boxes.includes(document.activeElement)) caretToStart(document.activeElement);
         document.dispatchEvent(new CustomEvent("caldrix-committed"));
     }
 
