@@ -152,6 +152,8 @@ window.CaldrixChartDraw = (function () {
             titleTop += textLines.length * title.lineHeight;
         }
 
+        const clip = element("clipPath", { id: clipId });
+        clip.append(element("rect", plotRect));
         const marker = chart.marker;
         const markerNode = markerShape(marker.beyondAxis ? "marker unfilled" : "marker",
             scale.x(marker.x), scale.kelvin(marker.y), marker.balanced);
@@ -163,7 +165,7 @@ window.CaldrixChartDraw = (function () {
         svg.replaceChildren(
             element("title", {}, texts.name),
             element("desc", {}, texts.description),
-            element("clipPath", { id: clipId }, undefined),
+            clip,
             element("rect", { class: "chart-background", width, height }),
             element("path", { class: "grid", d: parts.grid.join("") }),
             element("rect", { class: "plot", ...plotRect }),
@@ -177,7 +179,6 @@ window.CaldrixChartDraw = (function () {
             ...titles,
             ...legend(layout, chart),
         );
-        svg.querySelector("clipPath").append(element("rect", plotRect));
     }
 
     return { draw };
