@@ -112,21 +112,24 @@ describe(`the page in ${browserName}`, () => {
                 }
             });
 
-            // Tab from the first focus through the desktop's cycle, then out
-            // of the page (a page does not trap the keyboard); Shift+Tab
-            // from the last control back through it and out. Each in a tab
-            // of its own: once the focus has gone to the browser, Firefox
-            // gives it back to no page it had left.
+            // Tab from the first focus through the desktop's cycle, then the
+            // page's own Chart button, then out of the page (a page does not
+            // trap the keyboard); Shift+Tab from the form's last control
+            // back through it and out. Each in a tab of its own: once the
+            // focus has gone to the browser, Firefox gives it back to no page
+            // it had left. The charts hidden, as on a first visit.
+            const AFTER_FORM = ["Chart_UIButton"];
             async function tabCycle(viewport) {
                 const cycle = desktop["en-US"].tabCycle;
-                const walk = async (key, start) => {
+                const walk = async (key, start, stops) => {
                     const page = await browsers.en.newPage();
                     try {
                         if (viewport) await page.setViewport(viewport);
+                        await page.evaluateOnNewDocument(() => localStorage.removeItem("caldrix.chart"));
                         await h.load(page, address);
                         if (start) await page.focus(`#${start}`);
                         const visited = [await h.focusedId(page)];
-                        while (visited.length <= cycle.length) {
+                        while (visited.length <= stops) {
                             await h.pressKey(page, key);
                             await h.settle(page);
                             visited.push(await h.focusedId(page));
@@ -138,16 +141,17 @@ describe(`the page in ${browserName}`, () => {
                         await page.close();
                     }
                 };
-                const forward = await walk("Tab", null);
-                assert.deepStrictEqual(forward.visited, [...cycle, ""],
+                const forward = await walk("Tab", null, cycle.length + AFTER_FORM.length);
+                assert.deepStrictEqual(forward.visited, [...cycle, ...AFTER_FORM, ""],
                     "Tab from the first focus (\"\": out of the page)");
-                const backward = await walk("Shift+Tab", cycle[cycle.length - 1]);
+                const backward = await walk("Shift+Tab", cycle[cycle.length - 1], cycle.length);
                 assert.deepStrictEqual(backward.visited, [...cycle].reverse().concat(""),
                     "Shift+Tab from the last control (\"\": out of the page)");
                 return forward.overflow;
             }
 
-            it("Tab goes through the desktop's cycle and then leaves the page", TEST, () => tabCycle(null));
+            it("Tab goes through the desktop's cycle, the Chart button, and then leaves the page", TEST,
+                () => tabCycle(null));
 
             it("a narrow screen keeps the Tab cycle, in one column", TEST, async () => {
                 const overflow = await tabCycle({ width: 375, height: 800 });
