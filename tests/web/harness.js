@@ -20,6 +20,20 @@ const BOX_IDS = ["Temp_K_UIEdit", "Temp_C_UIEdit", "Temp_F_UIEdit", "Albedo_UIEd
 const ABOUT_IDS = ["ProductName", "Version", "Copyright", "Comments"];
 const STEP_TIMEOUT_MS = 10000;
 
+// What a test file runs on, from its environment: the browser
+// (CALDRIX_BROWSER, chromium by default), the dev build (CALDRIX_BUILD) and
+// the page's folder (CALDRIX_PAGE).
+function testSettings() {
+    const browserName = process.env.CALDRIX_BROWSER || "chromium";
+    const kind = BROWSERS[browserName];
+    if (!kind) throw new Error(`CALDRIX_BROWSER must be one of ${Object.keys(BROWSERS).join(", ")}`);
+    return {
+        browserName, kind,
+        buildDir: path.resolve(ROOT, process.env.CALDRIX_BUILD || "build/dev"),
+        pageDir: path.resolve(ROOT, process.env.CALDRIX_PAGE || "build/web"),
+    };
+}
+
 function sessionTable() {
     return JSON.parse(fs.readFileSync(SESSIONS_FILE, "utf8"));
 }
@@ -105,6 +119,26 @@ const BROWSERS = {
         keyboardAbout: false,
     },
 };
+
+// The page's server and the browsers of a test file: one for each
+// language, and a dark one ("dark") where the browser can darken no page by
+// itself. `close` ends them all.
+async function serveAndLaunch(kind, pageDir, languages) {
+    const browsers = {};
+    const server = await serve(pageDir);
+    const close = async () => {
+        for (const browser of Object.values(browsers)) await browser.close();
+        server.close();
+    };
+    try {
+        for (const language of languages) browsers[language] = await kind.launch({ language });
+        if (!kind.darkScheme) browsers.dark = await kind.launch({ language: languages[0], dark: true });
+    } catch (error) {
+        await close();
+        throw error;
+    }
+    return { origin: server.origin, browsers, close };
+}
 
 // Notes, from the first document on, what the page reports: console
 // errors, uncaught exceptions, Content-Security-Policy violations and every
@@ -332,6 +366,6 @@ async function axeViolations(page) {
 }
 
 module.exports = {
-    ROOT, BROWSERS, sessionTable, desktopAnswers, serve, watchPage, load,
+    ROOT, BROWSERS, testSettings, sessionTable, desktopAnswers, serve, serveAndLaunch, watchPage, load,
     pressesFocusNoButton, pressPoint, pressKey, settle, play, pageState, focusedId, axeViolations,
 };
