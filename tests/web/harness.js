@@ -44,8 +44,10 @@ function desktopAnswers(buildDir) {
     const program = path.join(buildDir, "tests/web/web_desktop_replay");
     assert.ok(fs.existsSync(program), `${program} is missing: build the target web_desktop_replay`);
     const answers = {};
+    // A folder of this run's own: the browsers' runs may go side by side.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "caldrix-desktop-"));
     for (const [language, { LC_ALL }] of Object.entries(sessionTable().languages)) {
-        const output = path.join(buildDir, "tests/web", `desktop-${language}.json`);
+        const output = path.join(folder, `desktop-${language}.json`);
         const run = spawnSync(program, [SESSIONS_FILE, language, output], {
             env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL, LANGUAGE: "" },
             encoding: "utf8",
@@ -53,6 +55,7 @@ function desktopAnswers(buildDir) {
         assert.strictEqual(run.status, 0, `${program} ${language} failed:\n${run.stderr}`);
         answers[language] = JSON.parse(fs.readFileSync(output, "utf8"));
     }
+    fs.rmSync(folder, { recursive: true, force: true });
     // Without its locale the comma language would be compared with the point.
     assert.notStrictEqual(answers["de-DE"].separator, answers["en-US"].separator,
         "the desktop read no comma under LC_ALL=de_DE.UTF-8: the locale is missing " +
