@@ -8,13 +8,17 @@
 #include "svg_output.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -114,7 +118,11 @@ bool export_chart(const ChartPicture& picture, const ScreenMetrics& screen, cons
     }
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly)) {
-        *error = output.errorString();
+        // For a file that exists the toolkit says only "not writable"; the
+        // system says why (a read-only file system, no permission).
+        *error = ::access(QFile::encodeName(file).constData(), W_OK) == 0 || errno == ENOENT
+                     ? output.errorString()
+                     : QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     // A short write is no error of its own (a file size limit); the next

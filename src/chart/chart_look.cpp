@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr qreal TITLE_SCALE = 1.4;
-constexpr qreal AXIS_TITLE_SCALE = 1.15;
+// As print charts size them: the title a fifth larger than the ticks, the
+// axes' titles as large.
+constexpr qreal TITLE_SCALE = 1.2;
+constexpr qreal AXIS_TITLE_SCALE = 1.0;
 
 QFont scaled(QFont font, qreal scale, bool bold) {
     if (font.pointSizeF() > 0) {

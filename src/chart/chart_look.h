@@ -26,8 +26,8 @@ struct ChartLook {
     QColor curve;
     QColor marker;
     QFont font;            // ticks and legend
-    QFont title_font;      // 1.4 times
-    QFont axis_title_font; // 1.15 times
+    QFont title_font;      // 1.2 times, bold
+    QFont axis_title_font; // the same size
 
     static ChartLook light();
     static ChartLook dark();

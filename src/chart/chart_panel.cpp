@@ -6,6 +6,7 @@
 
 #include "energy_model.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
@@ -33,7 +34,7 @@ const QString EQUATION = QString::fromUtf8(caldrix::chart::EQUATION.data(),
 
 QString from_utf8(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr qreal PAD = 8;           // between the chart's edge and its texts
+constexpr qreal PAD = 6;           // between the chart's edge and its texts
 constexpr qreal SYMBOL_WIDTH = 28; // the legend's column of symbols
 constexpr qreal MARKER_RADIUS = 6;
 constexpr qreal DIAMOND_RADIUS = 8; // a diamond as heavy as the circle
@@ -82,6 +83,11 @@ QPainterPath marker_shape(bool balanced) {
 
 } // namespace
 
+QAccessibleInterface* ChartPanel::accessible(const QString& /*class_name*/, QObject* object) {
+    auto* panel = qobject_cast<ChartPanel*>(object);
+    return panel ? new QAccessibleWidget(panel, QAccessible::Chart) : nullptr;
+}
+
 ChartPanel::ChartPanel(const QString& name, QWidget* parent)
     : QChartView(new QChart, parent), look_(ChartLook::for_palette(QApplication::palette())) {
     setObjectName(name);
@@ -89,11 +95,16 @@ ChartPanel::ChartPanel(const QString& name, QWidget* parent)
     // Every change repaints the whole chart: a piece of an old text can
     // never stay behind.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Reached by Tab and by a click, so that Ctrl+C can copy it. (The
+    // viewport is left alone: its focus policy would pass on to the view.)
     setFocusPolicy(Qt::StrongFocus);
-    viewport()->setFocusPolicy(Qt::NoFocus); // the chart takes the focus, with its name
     setMinimumSize(280, 280);
 
     QChart* plot = chart();
+    // No room around the chart's background beyond our own PAD: the plots
+    // take the space.
+    plot->layout()->setContentsMargins(0, 0, 0, 0);
+    setFrameShape(QFrame::NoFrame);
     plot->legend()->hide();
     plot->setBackgroundRoundness(0);
     plot->setPlotAreaBackgroundVisible(false);
@@ -119,6 +130,7 @@ ChartPanel::ChartPanel(const QString& name, QWidget* parent)
     marker_->setZValue(10); // above the plot and its axes, never clipped by them
     curve_symbol_ = new QGraphicsLineItem(0, 0, SYMBOL_WIDTH - PAD, 0, plot);
     marker_symbol_ = new QGraphicsPathItem(plot);
+    marker_symbol_->setData(2, QStringLiteral("legend"));
     legend_[0] = {curve_symbol_, make_text(plot, QStringLiteral("LegendEquation"))};
     legend_[1] = {marker_symbol_, make_text(plot, QStringLiteral("LegendStored"))};
     legend_[2] = {nullptr, make_text(plot, QStringLiteral("LegendNote"))};
@@ -162,13 +174,16 @@ void ChartPanel::show_plan(const ChartPlan& plan, const ChartTexts& texts, bool 
     const QString detail = from_utf8(texts.title_detail);
     const QString stored = from_utf8(texts.stored);
     const QString note = from_utf8(texts.note);
-    title_->setPlainText(title + '\n' + detail);
+    title_text_ = {title, detail};
     legend_[1].text->setPlainText(stored);
     legend_[2].text->setPlainText(note);
     legend_[2].text->setVisible(!note.isEmpty());
     setAccessibleName(title + ' ' + detail);
-    setAccessibleDescription(EQUATION + QStringLiteral("; ") + stored +
-                             (note.isEmpty() ? QString() : QStringLiteral("; ") + note));
+    QString description = from_utf8(texts.kelvin_title) + QStringLiteral(" up, ") +
+                          from_utf8(texts.across_title) + QStringLiteral(" across. The curve: ") + EQUATION +
+                          QStringLiteral(". The mark: ") + stored + '.';
+    if (!note.isEmpty()) description += ' ' + note;
+    setAccessibleDescription(description);
     apply_look();
 }
 
@@ -189,13 +204,17 @@ void ChartPanel::apply_look() {
         axis->setLinePenColor(look_.axis_line);
         axis->setGridLineColor(look_.grid);
     }
-    curve_->setPen(QPen(look_.curve, CURVE_WIDTH));
-    curve_symbol_->setPen(QPen(look_.curve, CURVE_WIDTH));
+    // Round ends and joins: the curve is drawn segment by segment, and
+    // square ends stand out as blobs where it turns sharply (at its foot).
+    const QPen curve_pen(look_.curve, CURVE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    curve_->setPen(curve_pen);
+    curve_symbol_->setPen(curve_pen);
     for (QGraphicsPathItem* marker : {marker_, marker_symbol_}) {
         QPen pen(look_.marker, MARKER_LINE_WIDTH);
         pen.setJoinStyle(Qt::MiterJoin);
         marker->setPen(pen);
-        marker->setBrush(beyond_axis_ && marker == marker_ ? QBrush(Qt::NoBrush) : QBrush(look_.marker));
+        // Unfilled at an axis's end, in the legend as on the chart.
+        marker->setBrush(beyond_axis_ ? QBrush(Qt::NoBrush) : QBrush(look_.marker));
     }
     title_->setFont(look_.title_font);
     title_->setDefaultTextColor(look_.text);
@@ -210,27 +229,48 @@ void ChartPanel::lay_out_texts() {
     const QSizeF size = chart()->size();
     const qreal width = std::max<qreal>(size.width() - 2 * PAD, 1);
     title_->setTextWidth(width);
+    // One line where the chart is wide enough, broken before the detail
+    // where it is not.
+    const QString one_line = title_text_.first + ' ' + title_text_.second;
+    title_->setPlainText(QFontMetricsF(look_.title_font).horizontalAdvance(one_line) <= width
+                             ? one_line
+                             : title_text_.first + '\n' + title_text_.second);
     title_->setPos(PAD, PAD);
     const qreal title_height = title_->boundingRect().height();
 
-    qreal legend_height = 0;
-    for (const LegendEntry& entry : legend_) {
-        if (!entry.text->isVisible()) continue;
+    // The legend: the curve's and the mark's entries side by side where
+    // they fit, else one above the other; the note below them.
+    const QFontMetricsF metrics(look_.font);
+    const qreal line_middle = metrics.height() / 2;
+    const qreal curve_entry = SYMBOL_WIDTH + metrics.horizontalAdvance(legend_[0].text->toPlainText()) + 1;
+    const qreal mark_entry = SYMBOL_WIDTH + metrics.horizontalAdvance(legend_[1].text->toPlainText()) + 1;
+    const bool side_by_side = curve_entry + 2 * PAD + mark_entry <= width;
+    for (const LegendEntry& entry : legend_)
         entry.text->setTextWidth(std::max<qreal>(width - SYMBOL_WIDTH, 1));
-        legend_height += entry.text->boundingRect().height();
-    }
+    if (side_by_side) legend_[0].text->setTextWidth(curve_entry - SYMBOL_WIDTH);
+    const auto height_of = [](const LegendEntry& entry) {
+        return entry.text->isVisible() ? entry.text->boundingRect().height() : 0;
+    };
+    const qreal legend_height = (side_by_side ? std::max(height_of(legend_[0]), height_of(legend_[1]))
+                                              : height_of(legend_[0]) + height_of(legend_[1])) +
+                                height_of(legend_[2]);
     qreal top = size.height() - PAD - legend_height;
-    const qreal line_middle = QFontMetricsF(look_.font).height() / 2;
     for (const LegendEntry& entry : legend_) {
         if (!entry.text->isVisible()) continue;
-        entry.text->setPos(PAD + SYMBOL_WIDTH, top);
+        const bool beside = side_by_side && &entry == &legend_[1];
+        if (beside) top -= height_of(legend_[0]);
+        const qreal left = PAD + (beside ? curve_entry + 2 * PAD : 0);
+        entry.text->setPos(left + SYMBOL_WIDTH, top);
+        if (beside) entry.text->setTextWidth(std::max<qreal>(width - left + PAD - SYMBOL_WIDTH, 1));
         if (entry.symbol)
-            entry.symbol->setPos(PAD + (entry.symbol == marker_symbol_ ? SYMBOL_WIDTH / 2 - PAD / 2 : 0),
+            entry.symbol->setPos(left + (entry.symbol == marker_symbol_ ? SYMBOL_WIDTH / 2 - PAD / 2 : 0),
                                  top + line_middle);
         top += entry.text->boundingRect().height();
     }
-    const QMargins margins(qRound(PAD), qRound(title_height + 2 * PAD), qRound(PAD),
-                           qRound(legend_height + 2 * PAD));
+    // The axes keep their own gap to the legend; the top tick texts of the
+    // upright axes stand half a line above the plot, below the title.
+    const QMargins margins(qRound(PAD), qRound(title_height + PAD + line_middle), qRound(PAD),
+                           qRound(legend_height + PAD));
     if (chart()->margins() != margins) {
         chart()->setMargins(margins);
         if (chart()->layout()) chart()->layout()->activate(); // the plot's new place, at once

@@ -15,6 +15,7 @@
 
 #include <QChartView>
 
+class QAccessibleInterface;
 class QCategoryAxis;
 class QGraphicsLineItem;
 class QGraphicsPathItem;
@@ -34,10 +35,17 @@ class ChartPanel : public QChartView {
 
     // The chart as it is drawn, without the focus mark.
     QImage picture() const;
+    // The stored state's mark, for a picture that draws the curve itself.
+    QGraphicsPathItem* marker() const { return marker_; }
 
     // Whether the across axis's tick texts, centred on their ticks, keep
     // clear of each other at the plot's present width.
     bool across_labels_fit(const caldrix::chart::Axis& axis) const;
+
+    // A chart to a screen reader, named by its title and described by its
+    // axes and the stored state: an accessibility factory, installed while
+    // a chart window exists (the module that holds it may be unloaded).
+    static QAccessibleInterface* accessible(const QString& class_name, QObject* object);
 
   signals:
     // The plot's width changed: the across axis may take more or fewer ticks.
@@ -65,6 +73,7 @@ class ChartPanel : public QChartView {
     QCategoryAxis* kelvin_ = nullptr;
     QCategoryAxis* celsius_ = nullptr;
     QGraphicsTextItem* title_ = nullptr;
+    QPair<QString, QString> title_text_; // what against what; at which fixed value
     QGraphicsPathItem* marker_ = nullptr;
     QGraphicsLineItem* curve_symbol_ = nullptr;
     QGraphicsPathItem* marker_symbol_ = nullptr;

@@ -15,13 +15,18 @@
 ChartSaver::ChartSaver(QWidget* window, std::unique_ptr<const ChartPicture> picture)
     : QObject(window), window_(window), picture_(std::move(picture)) {}
 
-void ChartSaver::save() {
+void ChartSaver::save() { open_dialog({}); }
+
+void ChartSaver::open_dialog(const QString& typed) {
     // Opened, not run in a loop of its own: the calculator stays usable, and
     // closing it ends the program with the dialog unanswered.
     auto* dialog = new QFileDialog(window_, QStringLiteral("Save chart"));
     dialog->setObjectName(QStringLiteral("SaveChartDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // Replacing is asked after the name's checks, so that nothing asks to
+    // replace what is then refused (a FIFO, a device).
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
     for (const ExportFormat& format : export_formats()) filters << format.filter();
     dialog->setNameFilters(filters);
@@ -36,6 +41,7 @@ void ChartSaver::save() {
     for (const ExportFormat& format : export_formats()) {
         if (format.filter() == selected) dialog->selectFile(QStringLiteral("caldrix-chart.") + format.suffix);
     }
+    if (!typed.isEmpty()) dialog->selectFile(typed); // back after a refusal, with the name as it was
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, dialog](const QString& file) { save_as(file, dialog->selectedNameFilter()); });
     dialog->open();
@@ -48,12 +54,10 @@ void ChartSaver::save_as(const QString& typed, const QString& filter) {
     QString refused;
     const ResolvedFile resolved = resolve_file(typed, filter, &refused);
     if (!refused.isEmpty()) {
-        tell(refused);
+        tell(refused, typed);
         return;
     }
-    // The dialog asked about replacing the name as typed, not with the
-    // extension added.
-    if (resolved.suffix_added && QFileInfo::exists(resolved.file)) {
+    if (QFileInfo::exists(resolved.file)) {
         auto* question = new QMessageBox(QMessageBox::Question, window_->windowTitle(),
                                          QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                              .arg(QDir::toNativeSeparators(resolved.file)),
@@ -61,28 +65,34 @@ void ChartSaver::save_as(const QString& typed, const QString& filter) {
         question->setObjectName(QStringLiteral("ReplaceChartQuestion"));
         question->setAttribute(Qt::WA_DeleteOnClose);
         question->setDefaultButton(QMessageBox::No);
-        connect(question, &QMessageBox::finished, this, [this, resolved](int answer) {
-            if (answer == QMessageBox::Yes) write(resolved.file, resolved.format);
+        connect(question, &QMessageBox::finished, this, [this, resolved, typed](int answer) {
+            if (answer == QMessageBox::Yes) {
+                write(resolved.file, resolved.format, typed);
+            } else {
+                open_dialog(typed);
+            }
         });
         question->open();
         return;
     }
-    write(resolved.file, resolved.format);
+    write(resolved.file, resolved.format, typed);
 }
 
-void ChartSaver::write(const QString& file, const ExportFormat& format) {
+void ChartSaver::write(const QString& file, const ExportFormat& format, const QString& typed) {
     const ScreenMetrics screen{window_->devicePixelRatioF(), static_cast<qreal>(window_->logicalDpiX())};
     QString error;
     if (!export_chart(*picture_, screen, format, file, &error)) {
         tell(QStringLiteral("The chart could not be saved to %1.\n\n%2")
-                 .arg(QDir::toNativeSeparators(file), error));
+                 .arg(QDir::toNativeSeparators(file), error),
+             typed);
     }
 }
 
-void ChartSaver::tell(const QString& message) {
+void ChartSaver::tell(const QString& message, const QString& typed) {
     auto* box =
         new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message, QMessageBox::Ok, window_);
     box->setObjectName(QStringLiteral("SaveChartMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, typed] { open_dialog(typed); });
     box->open();
 }

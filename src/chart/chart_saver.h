@@ -26,13 +26,17 @@ class ChartSaver : public QObject {
     ChartSaver(QWidget* window, std::unique_ptr<const ChartPicture> picture);
 
     // Ctrl+S and the Save button: asks for a file, writes the picture into
-    // it, and reports a refused name or a failed write in a message box.
+    // it, and reports a refused name or a failed write in a message box,
+    // after which the dialog asks again.
     void save();
 
   private:
+    // `typed` is the name as the dialog gave it: the dialog opens again
+    // with it after a refusal, a failed write or a "No" to replacing.
+    void open_dialog(const QString& typed);
     void save_as(const QString& typed, const QString& filter);
-    void write(const QString& file, const ExportFormat& format);
-    void tell(const QString& message);
+    void write(const QString& file, const ExportFormat& format, const QString& typed);
+    void tell(const QString& message, const QString& typed);
 
     QWidget* window_;
     std::unique_ptr<const ChartPicture> picture_;

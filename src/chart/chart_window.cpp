@@ -10,8 +10,10 @@
 #include "chart_saver.h"
 #include "chart_texts.h"
 #include "curve_table.h"
+#include "data_table.h"
 #include "window_picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,10 +32,6 @@ namespace {
 const QString WINDOW_TITLE = QStringLiteral("Caldrix chart");
 using caldrix::chart::ChartKind;
 
-QString quantity_title(ChartKind kind) {
-    const std::string_view text = caldrix::chart::across_quantity(kind);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 constexpr QSize PREFERRED_SIZE(1000, 600);
 
 QWidget* table_page(CurveTableModel* albedo, CurveTableModel* power, QWidget* parent) {
@@ -65,12 +63,13 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     // active, and it never keeps the program running on its own.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
+    QAccessible::installFactory(ChartPanel::accessible);
 
     auto* central = new QWidget(this);
     albedo_ = new ChartPanel(QStringLiteral("AlbedoChartView"), central);
     power_ = new ChartPanel(QStringLiteral("PowerChartView"), central);
-    albedo_data_ = new CurveTableModel(quantity_title(ChartKind::Albedo), this);
-    power_data_ = new CurveTableModel(quantity_title(ChartKind::Power), this);
+    albedo_data_ = new CurveTableModel(this);
+    power_data_ = new CurveTableModel(this);
 
     auto* charts = new QWidget(central);
     auto* side_by_side = new QHBoxLayout(charts);
@@ -79,6 +78,7 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     side_by_side->addWidget(power_);
     auto* tabs = new QTabWidget(central);
     tabs->setObjectName(QStringLiteral("ChartTabs"));
+    tabs->setDocumentMode(true); // no frame around the charts
     tabs->addTab(charts, QStringLiteral("&Charts"));
     tabs->addTab(table_page(albedo_data_, power_data_, tabs), QStringLiteral("&Data"));
 
@@ -103,12 +103,13 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(values_, 1);
-    footer->addWidget(save_button, 0, Qt::AlignBottom);
+    // Save beside the tabs, the values line alone below: the charts take
+    // the room between.
+    tabs->setCornerWidget(save_button, Qt::TopRightCorner);
     auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs, 1);
-    layout->addLayout(footer);
+    layout->addWidget(values_);
     setCentralWidget(central);
 
     fit_to_screen();
@@ -123,7 +124,7 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
         connect(panel, &ChartPanel::plot_width_changed, replan, qOverload<>(&QTimer::start));
 }
 
-ChartWindow::~ChartWindow() = default;
+ChartWindow::~ChartWindow() { QAccessible::removeFactory(ChartPanel::accessible); }
 
 // Within the available area of its screen at any scale factor; the user
 // may resize it from there.
@@ -150,7 +151,7 @@ void ChartWindow::redraw() {
                 return panel->across_labels_fit(across);
             });
         panel->show_plan(plan, caldrix::chart::chart_texts(kind, plan, stored, separator), balanced);
-        table->set_curve(plan.curve, separator);
+        table->set_table(caldrix::chart::data_table(kind, plan, stored, separator), separator);
     };
     show(ChartKind::Albedo, albedo_, albedo_data_);
     show(ChartKind::Power, power_, power_data_);

@@ -13,47 +13,33 @@
 
 namespace {
 
-enum Column { ACROSS, KELVIN, CELSIUS, COLUMNS };
+constexpr int COLUMNS = 3; // the across quantity, kelvin, Celsius
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 } // namespace
 
-CurveTableModel::CurveTableModel(const QString& across_title, QObject* parent)
-    : QAbstractTableModel(parent), across_title_(across_title) {}
+CurveTableModel::CurveTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void CurveTableModel::set_curve(std::vector<caldrix::chart::CurvePoint> curve,
-                                const caldrix::DecimalSeparator& separator) {
+void CurveTableModel::set_table(caldrix::chart::DataTable table, const caldrix::DecimalSeparator& separator) {
     beginResetModel();
-    curve_ = std::move(curve);
+    table_ = std::move(table);
     separator_ = separator;
     endResetModel();
 }
 
 int CurveTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(curve_.size());
+    return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
 }
 
 int CurveTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : COLUMNS; }
 
-// The Celsius temperature as the model derives it from kelvin.
-float CurveTableModel::value(int row, int column) const {
-    const caldrix::chart::CurvePoint& point = curve_[static_cast<std::size_t>(row)];
-    switch (column) {
-    case ACROSS:
-        return point.x;
-    case KELVIN:
-        return point.kelvin;
-    default:
-        return caldrix::checked::to_single(caldrix::checked::sub(point.kelvin, caldrix::KELVIN_OFFSET)).value;
-    }
-}
-
 QVariant CurveTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole)
-        return text(caldrix::chart::readable_number(value(index.row(), index.column()), separator_));
-    if (role == Qt::UserRole) return value(index.row(), index.column());
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto column = static_cast<std::size_t>(index.column());
+    if (role == Qt::DisplayRole) return text(table_.rows[row][column]);
+    if (role == Qt::UserRole) return table_.values[row][column];
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
@@ -61,25 +47,19 @@ QVariant CurveTableModel::data(const QModelIndex& index, int role) const {
 QVariant CurveTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    switch (section) {
-    case ACROSS:
-        return across_title_;
-    case KELVIN:
-        return QStringLiteral("Temperature (K)");
-    default:
-        return QStringLiteral("Temperature (°C)");
-    }
+    return text(table_.headers[static_cast<std::size_t>(section)]);
 }
 
+// Plain ASCII numbers that read back as the floats themselves.
 QString CurveTableModel::tab_separated() const {
     QString table;
     for (int column = 0; column < COLUMNS; ++column)
         table += headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() +
                  (column + 1 < COLUMNS ? '\t' : '\n');
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int column = 0; column < COLUMNS; ++column)
-            table += text(caldrix::chart::plain_number(value(row, column), separator_)) +
-                     (column + 1 < COLUMNS ? '\t' : '\n');
+    for (const std::array<float, 3>& row : table_.values) {
+        for (std::size_t column = 0; column < row.size(); ++column)
+            table += text(caldrix::chart::plain_number(row[column], separator_)) +
+                     (column + 1 < row.size() ? '\t' : '\n');
     }
     return table;
 }

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The sampled points of one curve as a table a screen reader can walk:
-// the albedo or the power, the temperature in kelvin and in Celsius.
-// Ctrl+C copies the whole table as tab-separated text.
+// One curve at round steps of its across axis as a table a screen reader
+// can walk: the albedo or the power, the temperature in kelvin and in
+// Celsius. Ctrl+C copies the whole table as tab-separated text.
 #pragma once
 
-#include "balance_curves.h"
+#include "data_table.h"
 #include "number_text.h"
 
 #include <QAbstractTableModel>
@@ -17,25 +17,22 @@ class CurveTableModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    CurveTableModel(const QString& across_title, QObject* parent);
+    explicit CurveTableModel(QObject* parent);
 
-    void set_curve(std::vector<caldrix::chart::CurvePoint> curve, const caldrix::DecimalSeparator& separator);
+    void set_table(caldrix::chart::DataTable table, const caldrix::DecimalSeparator& separator);
     // The whole table, a header line first, numbers other programs read
     // back exactly.
     QString tab_separated() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    // Qt::DisplayRole: the chart's four-digit texts; Qt::UserRole: the
-    // float itself.
+    // Qt::DisplayRole: the table's texts, one notation to a column;
+    // Qt::UserRole: the float itself.
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    float value(int row, int column) const;
-
-    QString across_title_;
-    std::vector<caldrix::chart::CurvePoint> curve_;
+    caldrix::chart::DataTable table_;
     caldrix::DecimalSeparator separator_;
 };
 

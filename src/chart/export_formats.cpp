@@ -74,12 +74,11 @@ ResolvedFile resolve_file(const QString& typed, const QString& filter, QString* 
         return {};
     }
 
-    ResolvedFile resolved{typed, chosen, false};
+    ResolvedFile resolved{typed, chosen};
     const QString suffix = QFileInfo(typed).suffix().toLower();
     if (suffix.isEmpty()) {
         if (!typed.endsWith(QLatin1Char('.'))) resolved.file += QLatin1Char('.');
         resolved.file += chosen.suffix;
-        resolved.suffix_added = true;
         if (QString refused = not_a_regular_file(resolved.file); !refused.isEmpty()) {
             *error = refused;
             return {};
@@ -91,7 +90,8 @@ ResolvedFile resolve_file(const QString& typed, const QString& filter, QString* 
         if (offered == formats.end()) {
             QStringList suffixes;
             for (const ExportFormat& format : formats) {
-                if (!suffixes.contains(format.suffix)) suffixes << QLatin1Char('.') + format.suffix;
+                const QString dotted = QLatin1Char('.') + format.suffix;
+                if (!suffixes.contains(dotted)) suffixes << dotted;
             }
             *error =
                 QStringLiteral("%1 ends in \".%2\", which is none of the types the chart is saved as (%3);"

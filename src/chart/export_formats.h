@@ -55,7 +55,6 @@ PngRaster png_raster(PngSize size, QSizeF picture, const ScreenMetrics& screen);
 struct ResolvedFile {
     QString file;
     ExportFormat format;
-    bool suffix_added = false;
 };
 ResolvedFile resolve_file(const QString& typed, const QString& filter, QString* error);
 

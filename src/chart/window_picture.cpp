@@ -7,7 +7,9 @@
 #include "chart_look.h"
 #include "chart_panel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QChart>
+#include <QGraphicsPathItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
@@ -17,8 +19,10 @@
 
 namespace {
 
-// Between the charts and the values line, in device-independent pixels.
+// Between the charts and the values line, and around everything, in
+// device-independent pixels.
 constexpr qreal VALUES_GAP = 8;
+constexpr qreal PAPER_MARGIN = 12;
 
 QList<QLineSeries*> curves(const QChart* chart) {
     QList<QLineSeries*> lines;
@@ -69,7 +73,8 @@ QSizeF WindowPicture::size() const {
     const QSizeF charts = charts_size();
     QTextDocument values;
     set_values(values, values_->text(), ChartLook::light().font, charts.width());
-    return {charts.width(), charts.height() + VALUES_GAP + values.size().height()};
+    return {charts.width() + 2 * PAPER_MARGIN,
+            charts.height() + VALUES_GAP + values.size().height() + 2 * PAPER_MARGIN};
 }
 
 void WindowPicture::paint(QPainter& painter, const QRectF& target, bool for_file) const {
@@ -86,16 +91,20 @@ void WindowPicture::paint(QPainter& painter, const QRectF& target, bool for_file
     painter.translate(target.topLeft());
     painter.scale(target.width() / picture.width(), target.height() / picture.height());
     painter.fillRect(QRectF(QPointF(0, 0), picture), light.background);
+    painter.translate(PAPER_MARGIN, PAPER_MARGIN);
     qreal left = 0;
     for (ChartPanel* panel : panels_) {
         paint_chart(painter, panel, QRectF(left, 0, panel->width(), panel->height()), for_file);
         left += panel->width();
     }
     QTextDocument values;
-    set_values(values, values_->text(), light.font, picture.width());
+    set_values(values, values_->text(), light.font, charts_size().width());
     painter.translate(0, charts_size().height() + VALUES_GAP);
-    painter.setPen(light.text);
-    values.drawContents(&painter);
+    // The document's text takes the context palette's colour, which would
+    // be the desktop's (white on a dark one), not the painter's pen.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, light.text);
+    values.documentLayout()->draw(&painter, context);
     painter.restore();
     for (qsizetype i = 0; i < panels_.size(); ++i) panels_[i]->set_look(screen_looks[i]);
 }
@@ -104,17 +113,22 @@ void WindowPicture::paint_chart(QPainter& painter, ChartPanel* panel, const QRec
                                 bool for_file) const {
     QChart* chart = panel->chart();
     const QList<QLineSeries*> lines = for_file ? curves(chart) : QList<QLineSeries*>{};
-    // Hidden by opacity, not visibility: a hidden series would also leave the
-    // legend and rescale nothing else.
+    // The curves and the marker are drawn after the rest: each curve as one
+    // path, the marker on top of them as on screen. Hidden meanwhile by
+    // opacity, not visibility: a hidden series would also leave the legend.
+    QGraphicsPathItem* marker = for_file ? panel->marker() : nullptr;
     QList<qreal> opacities;
     for (QLineSeries* line : lines) {
         opacities << line->opacity();
         line->setOpacity(0);
     }
+    const qreal marker_opacity = marker ? marker->opacity() : 1;
+    if (marker) marker->setOpacity(0);
     const QRect source = panel->viewport()->rect();
     panel->render(&painter, target, source, Qt::IgnoreAspectRatio);
     for (qsizetype i = 0; i < lines.size(); ++i) lines[i]->setOpacity(opacities[i]);
-    if (lines.isEmpty()) return;
+    if (marker) marker->setOpacity(marker_opacity);
+    if (!for_file) return;
 
     // The view's scene-to-viewport mapping, scaled into the target as the
     // render above was.
@@ -124,5 +138,9 @@ void WindowPicture::paint_chart(QPainter& painter, ChartPanel* panel, const QRec
     painter.setTransform(panel->viewportTransform(), true);
     painter.setClipRect(panel->mapToScene(source).boundingRect(), Qt::IntersectClip);
     paint_curves(painter, chart, lines);
+    painter.setTransform(marker->sceneTransform(), true);
+    painter.setPen(marker->pen());
+    painter.setBrush(marker->brush());
+    painter.drawPath(marker->path());
     painter.restore();
 }

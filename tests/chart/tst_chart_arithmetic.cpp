@@ -8,6 +8,7 @@
 #include "axis_scale.h"
 #include "balance_curves.h"
 #include "chart_texts.h"
+#include "data_table.h"
 #include "number_labels.h"
 
 #include <QTest>
@@ -98,6 +99,10 @@ class TestChartArithmetic : public QObject {
     void balance();
     void chart_words_data();
     void chart_words();
+    void values_line_follows_the_chart_rule_data();
+    void values_line_follows_the_chart_rule();
+    void data_table_at_round_steps_data();
+    void data_table_at_round_steps();
     void labels_fit_with_their_gap_data();
     void labels_fit_with_their_gap();
     void fitted_plan_takes_the_most_ticks_that_fit_data();
@@ -214,22 +219,32 @@ void TestChartArithmetic::readable_numbers_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("with_comma");
-    QTest::newRow("254.58") << 254.58F << "254.58"
-                            << "254,58";
+    // Four significant digits, fixed from 10^-2 to below 10^4.
+    QTest::newRow("254.58") << 254.58F << "254.6"
+                            << "254,6";
     QTest::newRow("-18.42") << -18.42F << "\u221218.42"
                             << "\u221218,42";
-    QTest::newRow("10.52") << 10.52F << "10.52"
-                           << "10,52";
+    QTest::newRow("1361") << 1361.0F << "1361"
+                          << "1361";
+    QTest::newRow("8280.96") << 8280.96F << "8281"
+                             << "8281";
     QTest::newRow("5.25") << 5.25F << "5.250"
                           << "5,250";
-    QTest::newRow("0") << 0.0F << "0.00"
-                       << "0,00";
+    QTest::newRow("-0.15") << -0.15F << "\u22120.1500"
+                           << "\u22120,1500";
+    QTest::newRow("0.01") << 0.01F << "0.01000"
+                          << "0,01000";
+    QTest::newRow("0") << 0.0F << "0"
+                       << "0";
+    // A power of ten beyond, also where rounding carries into the next decade.
     QTest::newRow("1e-3") << 1e-3F << "1.000 × 10⁻³"
                           << "1,000 × 10⁻³";
-    QTest::newRow("0.5") << 0.5F << "5.000 × 10⁻¹"
-                         << "5,000 × 10⁻¹";
-    QTest::newRow("99999.99") << 99999.99F << "99999.99"
-                              << "99999,99";
+    QTest::newRow("0.0099996 rounds to 10^-2") << 0.0099996F << "0.01000"
+                                               << "0,01000";
+    QTest::newRow("9999.6 rounds to 10^4") << 9999.6F << "1.000 × 10⁴"
+                                           << "1,000 × 10⁴";
+    QTest::newRow("13610") << 13610.0F << "1.361 × 10⁴"
+                           << "1,361 × 10⁴";
     QTest::newRow("1e30") << 1e30F << "1.000 × 10³⁰"
                           << "1,000 × 10³⁰";
     QTest::newRow("-1874471168") << -1874471168.0F << "\u22121.874 × 10⁹"
@@ -352,7 +367,7 @@ void TestChartArithmetic::chart_words_data() {
                               "below 0 K; the mark stands off the curve.";
     const QString beyond = "Beyond the axis: the unfilled mark stands at its end.";
     QTest::newRow("340.25 W/m2 against albedo")
-        << QStringList{"P 340.25", "A 30", "T"} << false << "at 340.25 W/m²"
+        << QStringList{"P 340.25", "A 30", "T"} << false << "at 340.2 W/m²"
         << "Albedo (%)"
         << "Temperature (K)"
         << "";
@@ -367,13 +382,12 @@ void TestChartArithmetic::chart_words_data() {
         << "Temperature (K), logarithmic; °C = K − 273"
         << "";
     QTest::newRow("albedo 250: no temperature, and beyond the albedo axis")
-        << QStringList{"P 1361", "A 250", "T"} << false << "at 1361.00 W/m²"
+        << QStringList{"P 1361", "A 250", "T"} << false << "at 1361 W/m²"
         << "Albedo (%)"
         << "Temperature (K)" << off_curve + ' ' + beyond;
-    QTest::newRow("-27 K: off the curve")
-        << QStringList{"A 30", "K -27", "P"} << false << "at 4.305 × 10⁻² W/m²"
-        << "Albedo (%)"
-        << "Temperature (K)" << off_curve;
+    QTest::newRow("-27 K: off the curve") << QStringList{"A 30", "K -27", "P"} << false << "at 0.04305 W/m²"
+                                          << "Albedo (%)"
+                                          << "Temperature (K)" << off_curve;
 }
 
 void TestChartArithmetic::chart_words() {
@@ -387,6 +401,80 @@ void TestChartArithmetic::chart_words() {
     QTEST(QString::fromStdString(texts.across_title), "across_title");
     QTEST(QString::fromStdString(texts.kelvin_title), "kelvin_title");
     QTEST(QString::fromStdString(texts.note), "note");
+}
+
+// The line under the charts, and the legend's entry for the mark, write
+// numbers as the titles do, however small or large.
+void TestChartArithmetic::values_line_follows_the_chart_rule_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("legend"); // against albedo
+    QTest::newRow("start")
+        << QStringList{"P 557.26", "A 30", "K 288", "P"}
+        << "Stored values: power 557.3 W/m², albedo 30.00 %, temperature 288.0 K, 15.00 °C, 59.00 °F."
+        << "stored: 288.0 K (15.00 °C) at 30.00 %";
+    QTest::newRow("10^-3 W/m2") << QStringList{"P 0.001", "A 30", "T"}
+                                << "Stored values: power 1.000 × 10⁻³ W/m², albedo 30.00 %, temperature "
+                                   "10.54 K, −262.5 °C, −440.4 °F."
+                                << "stored: 10.54 K (−262.5 °C) at 30.00 %";
+}
+
+void TestChartArithmetic::values_line_follows_the_chart_rule() {
+    QFETCH(QStringList, steps);
+    const caldrix::Quantities stored = state_after(steps);
+    QTEST(QString::fromStdString(stored_values_text(stored, {})), "line");
+    const ChartTexts texts = chart_texts(ChartKind::Albedo, albedo_chart(stored, {}), stored, {});
+    QTEST(QString::fromStdString(texts.stored), "legend");
+}
+
+// Round steps across, each column in one notation, the floats kept for copying.
+void TestChartArithmetic::data_table_at_round_steps_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("against_power");
+    QTest::addColumn<QStringList>("first_rows"); // across, kelvin, Celsius; two rows
+    QTest::addColumn<int>("rows");
+    QTest::newRow("albedo in quarters")
+        << QStringList{"P 1361", "A 30", "T"} << false
+        << QStringList{"0.00", "393.6", "120.6", "0.25", "393.4", "120.4"} << 401;
+    QTest::newRow("power in tens on a linear axis")
+        << QStringList{"P 1361", "A 30", "T"} << true
+        << QStringList{"0", "0", "−273.0", "10", "105.4", "−167.6"} << 301;
+    QTest::newRow("power 1-2-5 on a logarithmic axis: powers of ten")
+        << QStringList{"P 1e9", "A 30", "T"} << true
+        << QStringList{"1 × 10⁰", "5.928 × 10¹", "−2.137 × 10²", "2 × 10⁰", "7.049 × 10¹", "−2.025 × 10²"}
+        << 31;
+}
+
+void TestChartArithmetic::data_table_at_round_steps() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, against_power);
+    QFETCH(QStringList, first_rows);
+    const caldrix::Quantities stored = state_after(steps);
+    const ChartKind kind = against_power ? ChartKind::Power : ChartKind::Albedo;
+    const ChartPlan plan = against_power ? power_chart(stored, {}) : albedo_chart(stored, {});
+    const DataTable table = data_table(kind, plan, stored, {});
+    QCOMPARE(int(table.rows.size()),
+             table.values.size() == table.rows.size() ? int(table.values.size()) : -1);
+    QTEST(int(table.rows.size()), "rows");
+    QStringList shown;
+    for (std::size_t row = 0; row < 2; ++row)
+        for (const std::string& text : table.rows[row]) shown << QString::fromStdString(text);
+    QCOMPARE(shown, first_rows);
+    // One notation to a column: every text a power of ten, or none.
+    for (std::size_t column = 0; column < 3; ++column) {
+        int powers = 0;
+        for (const auto& row : table.rows) powers += row[column].find("× 10") != std::string::npos ? 1 : 0;
+        QVERIFY2(powers == 0 || powers == int(table.rows.size()) ||
+                     (powers == int(table.rows.size()) - 1 && table.rows[0][column] == "0"),
+                 qPrintable(QString::number(column)));
+    }
+    // The floats are the calculator's: its temperature at each step.
+    for (const auto& [x, kelvin, celsius] : table.values) {
+        const auto solved =
+            against_power ? balanced_temperature(x, stored.Albedo) : balanced_temperature(stored.Power, x);
+        QVERIFY(solved && *solved == kelvin);
+        QCOMPARE(celsius, kelvin - 273.0F);
+    }
 }
 
 // Neighbouring tick texts, centred on ticks 100 px apart, need a 12 px gap.

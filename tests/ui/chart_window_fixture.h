@@ -51,8 +51,9 @@ struct DrawnChart {
         kelvin = chart->findChild<QCategoryAxis*>(QStringLiteral("KelvinAxis"));
         celsius = chart->findChild<QCategoryAxis*>(QStringLiteral("CelsiusAxis"));
         for (QGraphicsItem* item : view->scene()->items()) {
-            if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(item); path && path->data(0).isValid())
-                marker = path;
+            auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(item);
+            if (path && path->data(0).isValid()) marker = path;
+            if (path && path->data(2).isValid()) legend_symbol = path;
         }
     }
     QString text(const char* name) const {
@@ -72,7 +73,8 @@ struct DrawnChart {
     QCategoryAxis* across = nullptr;
     QCategoryAxis* kelvin = nullptr;
     QCategoryAxis* celsius = nullptr;
-    QGraphicsPathItem* marker = nullptr; // data(0): "circle" or "diamond"; data(1): filled
+    QGraphicsPathItem* marker = nullptr;        // data(0): "circle" or "diamond"; data(1): filled
+    QGraphicsPathItem* legend_symbol = nullptr; // the mark's sample in the legend; data(2) set
 };
 
 } // namespace caldrix::testing

@@ -42,7 +42,8 @@ struct SmallFileSystems {
     }
 
     QString full;      // a small tmpfs, for fill_up()
-    QString read_only; // a tmpfs mounted read-only
+    QString read_only; // a tmpfs mounted read-only, holding OLD_FILE ("old")
+    static constexpr char OLD_FILE[] = "chart.pdf";
 };
 
 namespace detail {
@@ -89,7 +90,17 @@ inline SmallFileSystems make_small_file_systems() {
         ::rmdir(full_template);
         made.full.clear();
     }
-    if (::mount("tmpfs", read_only_template, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, "size=16k") != 0) {
+    // Read-only with an old file in it, mode 644: written first, then
+    // mounted again read-only.
+    const QByteArray old_file = QByteArray(read_only_template) + "/" + SmallFileSystems::OLD_FILE;
+    const int fd = ::mount("tmpfs", read_only_template, "tmpfs", MS_NOSUID | MS_NODEV, "size=16k") == 0
+                       ? ::open(old_file.constData(), O_WRONLY | O_CREAT, 0644)
+                       : -1;
+    const bool old_written = fd >= 0 && ::write(fd, "old", 3) == 3;
+    if (fd >= 0) ::close(fd);
+    if (!old_written || ::mount(nullptr, read_only_template, nullptr,
+                                MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0) {
+        ::umount2(read_only_template, MNT_DETACH);
         ::rmdir(read_only_template);
         made.read_only.clear();
     }

@@ -9,6 +9,7 @@
 // words and leaves an old file as it was, and the dialog blocks the chart
 // window only.
 #include "chart_opener.h"
+#include "chart_window_fixture.h"
 #include "main_window_fixture.h"
 #include "small_file_systems.h"
 
@@ -19,6 +20,7 @@
 #include <QLineSeries>
 #include <QLocalServer>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -61,8 +63,11 @@ QLineSeries* curve(const char* view_name) {
     return nullptr;
 }
 
-// The charts side by side, in device-independent pixels.
+// The charts side by side, in device-independent pixels, and the saved
+// picture's paper around them and the values line.
+constexpr int PAPER_MARGIN = 12;
 int charts_width() { return view("AlbedoChartView")->width() + view("PowerChartView")->width(); }
+int picture_width() { return charts_width() + 2 * PAPER_MARGIN; }
 
 // The one shown: closed ones wait for their deletion.
 QFileDialog* save_dialog() {
@@ -89,19 +94,30 @@ struct OpenChart {
         return save_dialog();
     }
     // Save pressed, then the dialog answered as it answers when its Save
-    // button takes a name; the message shown after it, if any, is returned
-    // and closed.
-    QString save(const QString& filter, const QString& typed) const {
+    // button takes a name, and "Yes" to replacing a file (asked_to_replace
+    // tells whether it was asked); the message shown after it, if any, is
+    // returned and closed.
+    QString save(const QString& filter, const QString& typed) {
         QFileDialog* dialog = press_save();
         if (!dialog) return QStringLiteral("no Save dialog");
         dialog->selectNameFilter(filter);
         emit dialog->fileSelected(typed);
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
-        for (auto* box : window->findChildren<QMessageBox*>()) {
-            if (!box->isVisible()) continue;
-            const QString text = box->text();
-            box->done(QMessageBox::Ok);
-            return text;
+        asked_to_replace = false;
+        for (bool again = true; again;) {
+            again = false;
+            for (auto* box : window->findChildren<QMessageBox*>()) {
+                if (!box->isVisible()) continue;
+                if (box->objectName() == QLatin1String("ReplaceChartQuestion")) {
+                    asked_to_replace = true;
+                    box->done(QMessageBox::Yes);
+                    again = true; // a failed write's message follows
+                    break;
+                }
+                const QString text = box->text();
+                box->done(QMessageBox::Ok);
+                return text;
+            }
         }
         return {};
     }
@@ -109,6 +125,7 @@ struct OpenChart {
     MainWindowFixture f;
     QWidget* window = nullptr;
     bool ok = false;
+    bool asked_to_replace = false;
 };
 
 QByteArray contents(const QString& file) {
@@ -169,7 +186,9 @@ class TestChartExport : public QObject {
     void writes_the_type_and_size_asked_for_data();
     void writes_the_type_and_size_asked_for();
     void png_is_antialiased_at_its_resolution();
+    void is_light_whatever_the_screen_shows_data();
     void is_light_whatever_the_screen_shows();
+    void marker_is_above_the_curve();
     void svg_names_fonts_and_draws_curves_whole();
     void pdf_keeps_text_as_text();
     void refuses_names_it_must_not_write_data();
@@ -245,13 +264,23 @@ void TestChartExport::writes_the_type_and_size_asked_for() {
     const QByteArray data = contents(folder.filePath(written));
     QCOMPARE(type_of(data), type);
 
-    const int width = charts_width();
+    const int width = picture_width();
     if (type == QLatin1String("PNG")) {
         const QImage image = QImage::fromData(data, "PNG");
         const int expected = scale > 0 ? qRound(width * scale * chart.window->devicePixelRatioF()) : 1890;
         QCOMPARE(image.width(), expected);
         QVERIFY(image.height() >
                 view("AlbedoChartView")->height() * image.width() / width); // the values line
+        // Paper all round: nothing drawn within half the margin of an edge.
+        const int edge = qRound(PAPER_MARGIN / 2.0 * image.width() / width);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool in_margin =
+                    x < edge || y < edge || x >= image.width() - edge || y >= image.height() - edge;
+                if (in_margin && image.pixel(x, y) != qRgb(255, 255, 255))
+                    QFAIL(qPrintable(QStringLiteral("drawn at %1, %2 near the edge").arg(x).arg(y)));
+            }
+        }
     } else if (type == QLatin1String("SVG")) {
         QSvgRenderer svg(data);
         QVERIFY(svg.isValid());
@@ -286,19 +315,34 @@ void TestChartExport::png_is_antialiased_at_its_resolution() {
         QCOMPARE(image.dotsPerMeterY(), qRound(row.dpi / 0.0254));
         // The albedo chart's plot area, where the curve runs over white.
         QChart* albedo = view("AlbedoChartView")->chart();
-        const double scale = double(image.width()) / charts_width();
+        const double scale = double(image.width()) / picture_width();
         const QRectF plot = albedo->mapToScene(albedo->plotArea()).boundingRect();
-        const QRect area(qRound(plot.left() * scale), qRound(plot.top() * scale),
-                         qRound(plot.width() * scale), qRound(plot.height() * scale));
+        const QRect area(qRound((plot.left() + PAPER_MARGIN) * scale),
+                         qRound((plot.top() + PAPER_MARGIN) * scale), qRound(plot.width() * scale),
+                         qRound(plot.height() * scale));
         const int blends = blends_of(image, curve("AlbedoChartView")->pen().color(), area);
         QVERIFY2(blends > 5,
                  qPrintable(QStringLiteral("%1: %2 blended colours").arg(row.filter).arg(blends)));
     }
 }
 
+// A dark desktop as a theme sets it, light text on dark: every text and
+// line of a saved picture still takes the light look's colours.
+void TestChartExport::is_light_whatever_the_screen_shows_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << PNG_SCREEN << "chart.png";
+    QTest::newRow("SVG") << SVG << "chart.svg";
+}
+
 void TestChartExport::is_light_whatever_the_screen_shows() {
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
     QPalette dark = QApplication::palette();
     dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, Qt::white);
     QApplication::setPalette(dark);
     const auto light_again = qScopeGuard([] { QApplication::setPalette(QPalette()); });
     OpenChart chart;
@@ -306,17 +350,64 @@ void TestChartExport::is_light_whatever_the_screen_shows() {
     const auto screen_background = [] { return view("AlbedoChartView")->chart()->backgroundBrush().color(); };
     QVERIFY(screen_background().lightnessF() < 0.5);
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("chart.png"));
-    QCOMPARE(chart.save(PNG_SCREEN, file), QString());
-    const QImage image(file, "PNG");
+    const QString file = folder.filePath(name);
+    QCOMPARE(chart.save(filter, file), QString());
+    QImage image;
+    if (filter == SVG) {
+        const QString svg = QString::fromUtf8(contents(file));
+        // Every text in the light look's colour.
+        const QRegularExpression text(QStringLiteral("<text[^>]*\\bfill=\"([^\"]*)\""));
+        int texts = 0;
+        for (const QRegularExpressionMatch& match : text.globalMatch(svg)) {
+            ++texts;
+            QCOMPARE(match.captured(1), QStringLiteral("#1a1a1a"));
+        }
+        QVERIFY(texts > 10);
+        QSvgRenderer renderer(file);
+        image = QImage(renderer.viewBox().size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+    } else {
+        image = QImage(file, "PNG");
+    }
     QVERIFY(!image.isNull());
-    // Inside the albedo chart's plot, above its curve, and below the charts.
+    // Inside the albedo chart's plot, above its curve, and in the corner:
+    // paper.
     QChart* albedo = view("AlbedoChartView")->chart();
-    const double scale = double(image.width()) / charts_width();
-    const QPointF plot = albedo->mapToScene(albedo->plotArea()).boundingRect().topLeft() + QPointF(5, 5);
+    const double scale = double(image.width()) / picture_width();
+    const QPointF plot = albedo->mapToScene(albedo->plotArea()).boundingRect().topLeft() +
+                         QPointF(5 + PAPER_MARGIN, 5 + PAPER_MARGIN);
     for (const QPoint paper : {(plot * scale).toPoint(), QPoint(image.width() - 2, image.height() - 2)})
         QCOMPARE(image.pixelColor(paper), QColor(Qt::white));
+    // The values line under the charts shows: dark text on the paper.
+    const int charts_bottom = qRound((view("AlbedoChartView")->height() + PAPER_MARGIN) * scale);
+    int dark_pixels = 0;
+    for (int y = charts_bottom; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark_pixels += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    QVERIFY2(dark_pixels > 200, qPrintable(QString::number(dark_pixels)));
     QVERIFY(screen_background().lightnessF() < 0.5); // the screen keeps its look
+}
+
+// In a file as on screen, the stored state's mark lies on top of the curve.
+void TestChartExport::marker_is_above_the_curve() {
+    OpenChart chart;
+    QVERIFY(chart.ok);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chart.png"));
+    QCOMPARE(chart.save(PNG_TWICE, file), QString());
+    const QImage image(file, "PNG");
+    QVERIFY(!image.isNull());
+    const double scale = double(image.width()) / picture_width();
+    qreal left = 0;
+    for (const char* name : {"AlbedoChartView", "PowerChartView"}) {
+        const caldrix::testing::DrawnChart drawn(name);
+        QVERIFY(drawn.marker);
+        const QPointF centre =
+            drawn.view->mapFromScene(drawn.marker->scenePos()) + QPointF(left + PAPER_MARGIN, PAPER_MARGIN);
+        QCOMPARE(image.pixelColor((centre * scale).toPoint()), drawn.marker->brush().color());
+        left += drawn.view->width();
+    }
 }
 
 void TestChartExport::svg_names_fonts_and_draws_curves_whole() {
@@ -379,7 +470,7 @@ void TestChartExport::pdf_keeps_text_as_text() {
     for (const QString& shown :
          {QStringLiteral("Temperature against albedo"), QStringLiteral("Temperature against power"),
           QStringLiteral("Albedo (%)"), QStringLiteral("Power (W/m²)"), QStringLiteral("Temperature (°C)"),
-          QStringLiteral("Stored values: power 557.26 W/m²"), QStringLiteral("σT⁴ = P(1 − A/100)"),
+          QStringLiteral("Stored values: power 557.3 W/m²"), QStringLiteral("σT⁴ = P(1 − A/100)"),
           QStringLiteral("stored: ")})
         QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in: ") + text));
 }
@@ -401,15 +492,19 @@ void TestChartExport::refuses_names_it_must_not_write_data() {
     QTest::newRow("folder") << PNG_PRINT << "folder"
                             << "charts"
                             << "is a folder";
-    QTest::newRow("chart.jpg") << PNG_SCREEN << ""
-                               << "chart.jpg"
-                               << "none of the types";
+    QTest::newRow("chart.jpg: each type named once")
+        << PNG_SCREEN << ""
+        << "chart.jpg"
+        << "none of the types the chart is saved as (.png, .svg, .pdf)";
     QTest::newRow("chart.Svgz") << SVG << ""
                                 << "chart.Svgz"
                                 << "none of the types";
     QTest::newRow("FIFO at the name with .png added") << PNG_SCREEN << "fifo.png"
                                                       << "pipe"
                                                       << "is a FIFO";
+    QTest::newRow("FIFO at a name with its extension") << PNG_SCREEN << "fifo"
+                                                       << "pipe.png"
+                                                       << "is a FIFO";
 }
 
 void TestChartExport::refuses_names_it_must_not_write() {
@@ -434,6 +529,14 @@ void TestChartExport::refuses_names_it_must_not_write() {
     const QString message = chart.save(filter, file);
     QVERIFY2(message.contains(QDir::toNativeSeparators(made)) && message.contains(reason),
              qPrintable(message));
+    // Refused before any question: the dialog's own about replacing is off.
+    QVERIFY(!chart.asked_to_replace);
+    // The dialog asks again, with the name as it was typed.
+    QFileDialog* again = save_dialog();
+    QVERIFY(again);
+    QVERIFY(again->testOption(QFileDialog::DontConfirmOverwrite));
+    if (kind != QLatin1String("folder")) QCOMPARE(again->selectedFiles().value(0), file);
+    again->reject();
     QCOMPARE(entries(folder.path()), listed);
     QVERIFY(!QFileInfo::exists(file + QStringLiteral(".png")) || kind == QLatin1String("fifo.png"));
     struct stat after {};
@@ -458,6 +561,9 @@ void TestChartExport::names_every_failure_data() {
     }
     QTest::newRow("read-only file system")
         << SVG << "read-only" << QString::fromLocal8Bit(std::strerror(EROFS));
+    // The system's cause, not "not writable", for a file of mode 644 there.
+    QTest::newRow("read-only file system, an old file")
+        << PDF << "read-only" << QString::fromLocal8Bit(std::strerror(EROFS));
     QTest::newRow("missing folder") << PDF << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
     QTest::newRow("no permission") << PNG_SCREEN << "no permission"
                                    << QString::fromLocal8Bit(std::strerror(EACCES));

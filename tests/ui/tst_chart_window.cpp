@@ -9,6 +9,7 @@
 #include "chart_opener.h"
 #include "chart_window_fixture.h"
 #include "energy_model.h"
+#include "number_labels.h"
 #include "number_text.h"
 
 #include <QAccessible>
@@ -159,30 +160,29 @@ void TestChartWindow::follows_every_commit() {
         const bool log_kelvin = chart.kelvin->titleText().contains(QLatin1String("logarithmic"));
         const auto plotted = [](bool log, double value) { return log ? std::log10(value) : value; };
 
-        // Every sample is the balance temperature at a float abscissa, and
-        // the curve draws them all (a logarithmic axis leaves out 0 K).
-        const QList<QPointF> points = data_points(expected.table);
-        const QList<QPointF> drawn = chart.curve->points();
-        qsizetype next = 0;
-        for (const QPointF& point : points) {
+        // Every point drawn is the balance temperature at a float abscissa
+        // within the axis (a logarithmic axis leaves out 0 K).
+        const auto unplotted = [](bool log, double value) { return log ? std::pow(10.0, value) : value; };
+        const auto is_balance = [&](QPointF point) {
             const std::optional<double> kelvin = expected.solve_at(static_cast<float>(point.x()));
-            QVERIFY2(kelvin, qPrintable(QStringLiteral("a faulted solve at %1 is drawn").arg(point.x())));
-            QVERIFY2(
-                qAbs(point.y() - *kelvin) <= 4e-7 * *kelvin,
-                qPrintable(
-                    QStringLiteral("%1 K at %2, expected %3").arg(point.y()).arg(point.x()).arg(*kelvin)));
-            if (log_kelvin && point.y() <= 0) continue;
-            QVERIFY(next < drawn.size());
-            QCOMPARE(float(drawn[next].x()), float(plotted(log_across, point.x())));
-            QCOMPARE(float(drawn[next].y()), float(plotted(log_kelvin, point.y())));
-            QVERIFY(drawn[next].x() >= chart.across->min() && drawn[next].x() <= chart.across->max());
-            ++next;
+            // A logarithmic axis plots float logarithms, good to a few 1e-6.
+            const double tolerance = log_across || log_kelvin ? 1e-5 : 4e-7;
+            return kelvin && qAbs(point.y() - *kelvin) <= tolerance * *kelvin;
+        };
+        const QList<QPointF> drawn = chart.curve->points();
+        for (const QPointF& point : drawn) {
+            const QPointF value(unplotted(log_across, point.x()), unplotted(log_kelvin, point.y()));
+            QVERIFY2(is_balance(value),
+                     qPrintable(QStringLiteral("%1 K at %2").arg(value.y()).arg(value.x())));
+            QVERIFY(point.x() >= chart.across->min() && point.x() <= chart.across->max());
         }
-        QCOMPARE(next, drawn.size());
+        // The "Data" tab: the same balance, at round steps across.
+        for (const QPointF& row : data_points(expected.table))
+            QVERIFY2(is_balance(row), qPrintable(QStringLiteral("%1 K at %2").arg(row.y()).arg(row.x())));
         // Drawn from the axis's first tick or before, where the solve holds there.
         const double first_tick = chart.across->endValue(chart.across->categoriesLabels().constFirst());
         if (expected.solve_at(static_cast<float>(log_across ? std::pow(10.0, first_tick) : first_tick))) {
-            QVERIFY(points.size() >= 200);
+            QVERIFY(drawn.size() >= 200);
             QVERIFY(float(drawn.front().x()) <= float(first_tick));
             QVERIFY(drawn.front().x() >= chart.across->min());
         }
@@ -209,7 +209,7 @@ void TestChartWindow::follows_every_commit() {
             QCOMPARE(chart.celsius->min(), chart.kelvin->min() - 273);
             QCOMPARE(chart.celsius->max(), chart.kelvin->max() - 273);
         }
-        if (on_curve && !points.isEmpty()) {
+        if (on_curve && !drawn.isEmpty()) {
             // On the curve: the balance at the stored abscissa is the stored kelvin.
             const std::optional<double> kelvin = expected.solve_at(static_cast<float>(expected.stored_x));
             QVERIFY(kelvin);
@@ -218,16 +218,17 @@ void TestChartWindow::follows_every_commit() {
 
         // Its legend: the stored values, and why the marker stands where it does.
         const QString legend = chart.text("LegendStored");
-        for (const QString& text : {shown[0], shown[1], expected.shown_x}) {
-            // The boxes' own text where it has four digits, else a power of ten.
-            const double value =
-                text.toDouble() == 0 ? QLocale(QLocale::German).toDouble(text) : text.toDouble();
-            if (qAbs(value) >= 10 && qAbs(value) < 1e5) {
-                QVERIFY2(legend.contains(QString(text).replace('-', QChar(0x2212))), qPrintable(legend));
-            } else if (qAbs(value) >= 1e5) {
-                QVERIFY2(legend.contains(QStringLiteral(" × 10")), qPrintable(legend));
-            }
-        }
+        // The stored numbers as the chart writes them, symbol as the mark is drawn.
+        const auto readable = [](double value) {
+            return QString::fromStdString(
+                caldrix::chart::readable_number(value, caldrix::DecimalSeparator()));
+        };
+        for (const QString& text :
+             {readable(stored.Temp_K), readable(stored.Temp_C), readable(expected.stored_x)})
+            QVERIFY2(QString(legend).replace(',', '.').contains(text),
+                     qPrintable(legend + QStringLiteral(" lacks ") + text));
+        QCOMPARE(chart.legend_symbol->brush().style(), chart.marker->brush().style());
+        QCOMPARE(chart.legend_symbol->path(), chart.marker->path());
         QCOMPARE(chart.text("LegendEquation"), QString("σT⁴ = P(1 − A/100)"));
         const QString note = chart.text("LegendNote");
         QCOMPARE(note.contains(QLatin1String("Out of balance")), !on_curve);
@@ -355,11 +356,18 @@ void TestChartWindow::controls_have_names_and_values_as_text() {
     QVERIFY(accessible);
     const QString read = accessible->text(QAccessible::Name) + ' ' +
                          accessible->text(QAccessible::Description) + ' ' + values->text();
-    for (const QString& text : f.shown()) QVERIFY2(read.contains(text), qPrintable(read));
+    // The five stored values, written as the charts write numbers.
+    const caldrix::Quantities stored = f.window->values();
+    for (const float value : {stored.Temp_K, stored.Temp_C, stored.Temp_F, stored.Albedo, stored.Power}) {
+        const QString text =
+            QString::fromStdString(caldrix::chart::readable_number(value, caldrix::DecimalSeparator()));
+        QVERIFY2(read.contains(text), qPrintable(read + QStringLiteral(" lacks ") + text));
+    }
+    // A chart is described by its axes and the stored state.
     const QString described =
         chart->findChild<QChartView*>(QStringLiteral("PowerChartView"))->accessibleDescription();
-    QVERIFY2(described.contains(QLatin1String("360.03")) && described.contains(QLatin1String("1361.00")),
-             qPrintable(described));
+    for (const char* text : {"Temperature (K) up", "Power (W/m²) across", "360.0 K", "1361 W/m²"})
+        QVERIFY2(described.contains(QString::fromUtf8(text)), qPrintable(described));
 }
 
 void TestChartWindow::reports_a_module_it_cannot_load() {

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <cmath>
@@ -187,9 +188,14 @@ void TestChartWindowLayout::every_state_is_readable() {
     QVERIFY(f.activate());
     caldrix::testing::run_steps(f, steps);
     QCOMPARE(QApplication::activeWindow(), f.window.get()); // the steps ran in the calculator
-    QTest::qWait(20); // as a reader sees it: after the window has laid it out
+    chart_window()->resize(1000, 600);                      // its size on a desktop's screen
+    QTest::qWait(20);   // as a reader sees it: after the window has laid it out
+    double plotted = 0; // the plot areas' share of the window
+    bool noted = false;
     for (const char* name : VIEWS) {
         const DrawnChart chart(name);
+        plotted += chart.chart->plotArea().width() * chart.chart->plotArea().height();
+        noted = noted || !chart.text("LegendNote").isEmpty();
         const QRectF area(QPointF(0, 0), chart.view->viewport()->size());
         const QList<PlacedText> texts = texts_of(chart);
         QVERIFY(texts.size() >= 10);
@@ -212,6 +218,10 @@ void TestChartWindowLayout::every_state_is_readable() {
         check_ticks(chart.kelvin);
         if (chart.celsius->isVisible()) check_ticks(chart.celsius);
     }
+    const double share = plotted / (chart_window()->width() * chart_window()->height());
+    // The plots take most of the window; a state out of balance gives some
+    // of it to the note that says why.
+    QVERIFY2(share >= (noted ? 0.5 : 0.55), qPrintable(QString::number(share)));
 }
 
 // What the screen shows after many redraws is what a chart opened fresh
@@ -230,6 +240,8 @@ void TestChartWindowLayout::nothing_stale_after_a_redraw() {
         caldrix::testing::run_steps(f, steps);
         if (!opened_first) f.key(Qt::Key_G, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(chart_window()));
+        // Whichever window was active last, no chart shows the focus mark.
+        if (QWidget* focused = chart_window()->focusWidget()) focused->clearFocus();
         QTest::qWait(50);
         const QImage shown = on_screen(chart_window());
         if (shown.isNull() || shown.size().isEmpty()) QSKIP("this platform cannot show what is on screen");
@@ -312,9 +324,20 @@ void TestChartWindowLayout::a_window_for_screen_readers() {
         QList<QWidget*> focusable = chart.view->findChildren<QWidget*>();
         focusable.prepend(chart.view);
         for (QWidget* widget : focusable) {
-            if (widget->focusPolicy() == Qt::NoFocus) continue;
+            if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()) continue;
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->metaObject()->className()));
         }
+        // A chart to a screen reader, named by its title, described by its
+        // axes and the stored state.
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(chart.view);
+        QVERIFY(picture);
+        QCOMPARE(picture->role(), QAccessible::Chart);
+        QVERIFY(picture->state().focusable);
+        QVERIFY2(picture->text(QAccessible::Name).startsWith(QLatin1String("Temperature against ")),
+                 qPrintable(picture->text(QAccessible::Name)));
+        const QString description = picture->text(QAccessible::Description);
+        for (const char* part : {"Temperature (K) up", " across", "stored: "})
+            QVERIFY2(description.contains(QLatin1String(part)), qPrintable(description));
         // The focus mark: the focused chart looks different.
         chart.view->clearFocus();
         const QImage unfocused = chart.view->grab().toImage();
@@ -351,18 +374,34 @@ void TestChartWindowLayout::data_tab_copies_the_table() {
     }
 }
 
+// Each chart is reached by Tab and by a click, and Ctrl+C copies it.
 void TestChartWindowLayout::chart_copies_its_picture() {
     MainWindowFixture f;
     QVERIFY(f.ok);
     QWidget* window = open_active_chart(f);
     QVERIFY(window);
-    const DrawnChart chart("AlbedoChartView");
-    chart.view->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(chart.view, Qt::Key_C, Qt::ControlModifier);
-    const QImage picture = QApplication::clipboard()->image();
-    QCOMPARE(picture.size(), chart.view->size() * chart.view->devicePixelRatio());
-    // The picture, not the focus mark: its corner is the chart's background.
-    QCOMPARE(picture.pixelColor(1, 1), chart.chart->backgroundBrush().color());
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("ChartTabs"));
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    const auto tab_to = [](QWidget* target) {
+        for (int press = 0; press < 8 && QApplication::focusWidget() != target; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    const DrawnChart albedo("AlbedoChartView");
+    const DrawnChart power("PowerChartView");
+    QVERIFY(tab_to(albedo.view));
+    QTest::mouseClick(power.view->viewport(), Qt::LeftButton, {}, power.view->viewport()->rect().center());
+    QVERIFY(power.view->hasFocus());
+
+    for (const DrawnChart* chart : {&albedo, &power}) {
+        chart->view->setFocus(Qt::MouseFocusReason);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QImage picture = QApplication::clipboard()->image();
+        QCOMPARE(picture.size(), chart->view->size() * chart->view->devicePixelRatio());
+        // The picture, not the focus mark: its corner is the chart's background.
+        QCOMPARE(picture.pixelColor(1, 1), chart->chart->backgroundBrush().color());
+    }
 }
 
 QTEST_MAIN(TestChartWindowLayout)

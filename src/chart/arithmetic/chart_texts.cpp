@@ -66,10 +66,10 @@ ChartTexts chart_texts(ChartKind kind, const ChartPlan& plan, const Quantities& 
 }
 
 std::string stored_values_text(const Quantities& stored, const DecimalSeparator& separator) {
-    const auto boxed = [&separator](float value) { return format_number(value, separator); };
-    std::string text = "Stored values: power " + boxed(stored.Power) + " W/m², albedo " +
-                       boxed(stored.Albedo) + " %, temperature " + boxed(stored.Temp_K) + " K, " +
-                       boxed(stored.Temp_C) + " °C, " + boxed(stored.Temp_F) + " °F.";
+    const auto readable = [&separator](float value) { return readable_number(value, separator); };
+    std::string text = "Stored values: power " + readable(stored.Power) + " W/m², albedo " +
+                       readable(stored.Albedo) + " %, temperature " + readable(stored.Temp_K) + " K, " +
+                       readable(stored.Temp_C) + " °C, " + readable(stored.Temp_F) + " °F.";
     if (!in_balance(stored)) {
         text += " They are out of balance (a step faulted and kept an old value, or the"
                 " temperature is below 0 K), so the marks stand off the curves.";

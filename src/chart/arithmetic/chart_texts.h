@@ -39,8 +39,8 @@ struct ChartTexts {
 ChartTexts chart_texts(ChartKind kind, const ChartPlan& plan, const Quantities& stored,
                        const DecimalSeparator& separator);
 
-// One line with the five stored values as the boxes show them, and why the
-// marks stand off the curves when they do.
+// One line with the five stored values, as the charts write numbers, and
+// why the marks stand off the curves when they do.
 std::string stored_values_text(const Quantities& stored, const DecimalSeparator& separator);
 
 // Between neighbouring tick texts of the across axis, in the texts' pixels.

@@ -19,10 +19,14 @@ namespace caldrix::chart {
 
 namespace {
 
+// Tick texts: fixed below 10^5 and for steps from 10^-3.
 constexpr double FIXED_BELOW = 1e5;
 constexpr double FIXED_STEP_FROM = 1e-3;
-constexpr double TWO_DECIMALS_FROM = 10;
+// Every other number: four significant digits, fixed from 10^-2 to below
+// 10^4, where that form reads well, a power of ten beyond.
 constexpr int SIGNIFICANT_DIGITS = 4;
+constexpr int FIXED_FROM_DECADE = -2;
+constexpr int FIXED_BELOW_DECADE = 4;
 
 // The C-locale text of `value`: by std::to_chars, which no locale touches,
 // where the standard library has it for floating point; otherwise (the
@@ -75,6 +79,13 @@ std::string power_of_ten_form(double value, int decimals, const DecimalSeparator
 
 int decade(double magnitude) { return static_cast<int>(std::floor(std::log10(magnitude))); }
 
+// The exponent of `value` written with four significant digits; the same
+// rounding as the fixed form with as many digits, so both forms agree.
+int decade_after_rounding(double value) {
+    const std::string text = c_chars(value, std::chars_format::scientific, SIGNIFICANT_DIGITS - 1);
+    return std::atoi(text.c_str() + text.find('e') + 1);
+}
+
 } // namespace
 
 namespace {
@@ -104,12 +115,11 @@ std::string superscript(int exponent) {
 std::string readable_number(double value, const DecimalSeparator& separator) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? std::string(MINUS_SIGN) + "\u221e" : "\u221e";
-    const double magnitude = std::fabs(value);
-    if (magnitude == 0) return chars(0, std::chars_format::fixed, 2, separator);
-    if (magnitude >= 1 && magnitude < FIXED_BELOW) {
-        const int decimals = magnitude < TWO_DECIMALS_FROM ? SIGNIFICANT_DIGITS - 1 : 2;
-        return chars(value, std::chars_format::fixed, decimals, separator);
-    }
+    if (value == 0) return "0";
+    // The decade after rounding to four digits: 9999.6 is 1.000 × 10⁴.
+    const int exponent = decade_after_rounding(value);
+    if (exponent >= FIXED_FROM_DECADE && exponent < FIXED_BELOW_DECADE)
+        return chars(value, std::chars_format::fixed, SIGNIFICANT_DIGITS - 1 - exponent, separator);
     return power_of_ten_form(value, SIGNIFICANT_DIGITS - 1, separator);
 }
 
@@ -159,23 +169,50 @@ std::string plain_number(float value, const DecimalSeparator& separator) {
 std::string decade_label(int exponent) { return "10" + superscript(exponent); }
 
 std::vector<std::string> column_texts(const std::vector<double>& values, const DecimalSeparator& separator) {
-    bool powers_of_ten = false;
-    for (const double value : values) {
-        const double magnitude = std::fabs(value);
-        if (std::isfinite(value) && magnitude != 0 && (magnitude >= FIXED_BELOW || magnitude < 1))
-            powers_of_ten = true;
+    double largest = 0;
+    for (const double value : values)
+        if (std::isfinite(value)) largest = std::max(largest, std::fabs(value));
+    // Fixed where the largest number's four digits are fixed, and, in a
+    // column of one sign, where the decimals they take show a digit of every
+    // number (a column that crosses zero has numbers near it, written 0).
+    bool fixed = largest == 0;
+    int decimals = 0;
+    double shown_from = 0; // the smallest magnitude the decimals show
+    if (largest != 0) {
+        const int exponent = decade_after_rounding(largest);
+        decimals = SIGNIFICANT_DIGITS - 1 - exponent;
+        shown_from = std::pow(10.0, -decimals) / 2;
+        fixed = exponent >= FIXED_FROM_DECADE && exponent < FIXED_BELOW_DECADE;
+        bool positive = false;
+        bool negative = false;
+        bool all_shown = true;
+        for (const double value : values) {
+            if (!std::isfinite(value) || value == 0) continue;
+            (value > 0 ? positive : negative) = true;
+            all_shown = all_shown && std::fabs(value) >= shown_from;
+        }
+        if (!(positive && negative) && !all_shown) fixed = false;
     }
     std::vector<std::string> texts;
     texts.reserve(values.size());
     for (const double value : values) {
-        if (!std::isfinite(value)) {
+        if (!std::isfinite(value) || value == 0) {
             texts.push_back(readable_number(value, separator));
-        } else if (value == 0 || !powers_of_ten) {
-            texts.push_back(chars(value == 0 ? 0.0 : value, std::chars_format::fixed, 2, separator));
+        } else if (fixed) {
+            // Never "−0.0".
+            texts.push_back(chars(std::fabs(value) < shown_from ? 0.0 : value, std::chars_format::fixed,
+                                  decimals, separator));
         } else {
             texts.push_back(power_of_ten_form(value, SIGNIFICANT_DIGITS - 1, separator));
         }
     }
+    return texts;
+}
+
+std::vector<std::string> decade_step_texts(const std::vector<double>& values) {
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const double value : values) texts.push_back(power_of_ten_form(value, 0, DecimalSeparator()));
     return texts;
 }
 

@@ -22,11 +22,10 @@ constexpr char TIMES_TEN_TO[] = " \u00d7 10";
 // `exponent` in superscript digits, with a superscript minus: "⁻³".
 std::string superscript(int exponent);
 
-// A value for a title or the legend, with at least four significant
-// digits at any magnitude: from 10 to below 10^5 the boxes' two decimals
-// ("254.58"), from 1 to below 10 three ("5.250"), otherwise four significant
-// digits as a power of ten ("1.000 × 10⁻³"); zero as "0.00". Infinities and
-// NaN give "∞", "−∞" and "NaN".
+// A value for a title, the legend, the values line or the data table: four
+// significant digits, fixed from 10^-2 to below 10^4 ("254.6", "5.326",
+// "0.1500"), a power of ten beyond ("1.000 × 10⁻³", "1.361 × 10⁴"); zero as
+// "0". Infinities and NaN give "∞", "−∞" and "NaN".
 std::string readable_number(double value, const DecimalSeparator& separator);
 
 // The texts of a linear axis's ticks, all in one form: a power of ten for
@@ -44,11 +43,15 @@ std::string plain_number(float value, const DecimalSeparator& separator);
 // The text of the tick at 10^exponent on a logarithmic axis: "10⁻³".
 std::string decade_label(int exponent);
 
-// A column of numbers in one notation: all with two decimals ("254.58"),
-// or, where any of them would need more than that shows, all as powers of
-// ten with four significant digits ("1.000 × 10⁻³"); zero is "0.00" in
-// either. NaN and infinities as readable_number writes them.
+// A column of numbers in one notation, for the data table: fixed, all with
+// the decimals that give the largest four significant digits, where that
+// is the largest's form and shows every other number ("301.2", "0.1"), or
+// else each as a power of ten with four significant digits; zero as "0".
+// NaN and infinities as readable_number writes them.
 std::vector<std::string> column_texts(const std::vector<double>& values, const DecimalSeparator& separator);
+
+// The 1-2-5 steps of a logarithmic axis, each as a power of ten: "2 × 10³".
+std::vector<std::string> decade_step_texts(const std::vector<double>& values);
 
 // Every character a tick label may hold: the digits, the separator, the
 // minus sign, " × 10" and the superscripts. A front end that measures texts
