@@ -37,6 +37,7 @@ QString from_utf8(const std::string& text) { return QString::fromStdString(text)
 constexpr qreal PAD = 6;           // between the chart's edge and its texts
 constexpr qreal SYMBOL_WIDTH = 28; // the legend's column of symbols
 constexpr qreal MARKER_RADIUS = 6;
+constexpr qreal TICK_LENGTH = 5;
 constexpr qreal DIAMOND_RADIUS = 8; // a diamond as heavy as the circle
 constexpr qreal CURVE_WIDTH = 2.5;
 constexpr qreal MARKER_LINE_WIDTH = 2;
@@ -126,6 +127,8 @@ ChartPanel::ChartPanel(const QString& name, QWidget* parent)
 
     title_ = make_text(plot, QStringLiteral("ChartTitle"));
     title_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    axis_lines_ = new QGraphicsPathItem(plot);
+    axis_lines_->setZValue(5); // above the plot's grid, below the marker
     marker_ = new QGraphicsPathItem(plot);
     marker_->setZValue(10); // above the plot and its axes, never clipped by them
     curve_symbol_ = new QGraphicsLineItem(0, 0, SYMBOL_WIDTH - PAD, 0, plot);
@@ -153,6 +156,8 @@ void ChartPanel::show_plan(const ChartPlan& plan, const ChartTexts& texts, bool 
 
     show_axis(across_, plan.across);
     show_axis(kelvin_, plan.kelvin);
+    ticks_ = {plan.across.ticks, plan.kelvin.ticks,
+              plan.celsius ? plan.celsius->ticks : std::vector<double>{}};
     across_->setTitleText(from_utf8(texts.across_title));
     kelvin_->setTitleText(from_utf8(texts.kelvin_title));
     celsius_->setVisible(plan.celsius.has_value());
@@ -201,13 +206,16 @@ void ChartPanel::apply_look() {
         axis->setLabelsColor(look_.text);
         axis->setTitleFont(look_.axis_title_font);
         axis->setTitleBrush(look_.text);
-        axis->setLinePenColor(look_.axis_line);
+        axis->setLinePenColor(Qt::transparent); // the lines are ours: draw_axis_lines()
         axis->setGridLineColor(look_.grid);
     }
     // Round ends and joins: the curve is drawn segment by segment, and
     // square ends stand out as blobs where it turns sharply (at its foot).
     const QPen curve_pen(look_.curve, CURVE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     curve_->setPen(curve_pen);
+    QPen axis_pen(look_.axis_line, 1);
+    axis_pen.setCapStyle(Qt::FlatCap);
+    axis_lines_->setPen(axis_pen);
     curve_symbol_->setPen(curve_pen);
     for (QGraphicsPathItem* marker : {marker_, marker_symbol_}) {
         QPen pen(look_.marker, MARKER_LINE_WIDTH);
@@ -286,7 +294,50 @@ bool ChartPanel::across_labels_fit(const caldrix::chart::Axis& axis) const {
     });
 }
 
-void ChartPanel::place_marker() { marker_->setPos(chart()->mapToPosition(marker_at_, curve_)); }
+void ChartPanel::place_marker() {
+    marker_->setPos(chart()->mapToPosition(marker_at_, curve_));
+    draw_axis_lines();
+}
+
+// The axes' lines and ticks, drawn here rather than by the chart: each on
+// the middle of a device pixel, where a 1 px line is one pixel wide and
+// sharp, not smeared over two.
+void ChartPanel::draw_axis_lines() {
+    const QRectF area = chart()->plotArea();
+    const qreal ratio = devicePixelRatioF();
+    const auto on_pixel = [ratio](qreal at) { return (std::round(at * ratio - 0.5) + 0.5) / ratio; };
+    const auto y_of = [this](double kelvin) {
+        return chart()->mapToPosition(QPointF(0, kelvin), curve_).y();
+    };
+    const qreal left = on_pixel(area.left());
+    const qreal right = on_pixel(area.right());
+    const qreal bottom = on_pixel(area.bottom());
+    const qreal top = on_pixel(area.top());
+    QPainterPath lines;
+    lines.moveTo(left, top);
+    lines.lineTo(left, bottom);
+    lines.lineTo(right, bottom);
+    for (const double tick : ticks_.kelvin) {
+        const qreal y = on_pixel(y_of(tick));
+        lines.moveTo(left - TICK_LENGTH, y);
+        lines.lineTo(left, y);
+    }
+    for (const double tick : ticks_.across) {
+        const qreal x = on_pixel(chart()->mapToPosition(QPointF(tick, 0), curve_).x());
+        lines.moveTo(x, bottom);
+        lines.lineTo(x, bottom + TICK_LENGTH);
+    }
+    if (celsius_->isVisible()) {
+        lines.moveTo(right, top);
+        lines.lineTo(right, bottom);
+        for (const double tick : ticks_.celsius) {
+            const qreal y = on_pixel(y_of(tick + caldrix::KELVIN_OFFSET));
+            lines.moveTo(right, y);
+            lines.lineTo(right + TICK_LENGTH, y);
+        }
+    }
+    axis_lines_->setPath(lines);
+}
 
 QImage ChartPanel::picture() const {
     const qreal ratio = devicePixelRatioF();

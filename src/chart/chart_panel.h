@@ -64,6 +64,7 @@ class ChartPanel : public QChartView {
         QGraphicsTextItem* text = nullptr;
     };
     void lay_out_texts();
+    void draw_axis_lines();
     void place_marker();
     void apply_look();
 
@@ -74,10 +75,14 @@ class ChartPanel : public QChartView {
     QCategoryAxis* celsius_ = nullptr;
     QGraphicsTextItem* title_ = nullptr;
     QPair<QString, QString> title_text_; // what against what; at which fixed value
+    QGraphicsPathItem* axis_lines_ = nullptr;
     QGraphicsPathItem* marker_ = nullptr;
     QGraphicsLineItem* curve_symbol_ = nullptr;
     QGraphicsPathItem* marker_symbol_ = nullptr;
     LegendEntry legend_[3];
+    struct {
+        std::vector<double> across, kelvin, celsius; // as plotted
+    } ticks_;
     QPointF marker_at_;
     qreal plot_width_ = 0;
     bool balanced_ = true;

@@ -155,6 +155,7 @@ class TestChartWindowLayout : public QObject {
     void a_window_for_screen_readers();
     void data_tab_copies_the_table();
     void chart_copies_its_picture();
+    void axis_lines_are_sharp();
 };
 
 void TestChartWindowLayout::every_state_is_readable_data() {
@@ -401,6 +402,39 @@ void TestChartWindowLayout::chart_copies_its_picture() {
         QCOMPARE(picture.size(), chart->view->size() * chart->view->devicePixelRatio());
         // The picture, not the focus mark: its corner is the chart's background.
         QCOMPARE(picture.pixelColor(1, 1), chart->chart->backgroundBrush().color());
+    }
+}
+
+// The axis lines fall on whole pixels: each is one column or row of the
+// designed colour, not smeared over two.
+void TestChartWindowLayout::axis_lines_are_sharp() {
+    MainWindowFixture f;
+    QVERIFY(f.ok);
+    QWidget* window = open_active_chart(f);
+    QVERIFY(window);
+    for (const char* name : VIEWS) {
+        const DrawnChart chart(name);
+        chart.view->clearFocus();
+        const QImage image = chart.view->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRectF plot =
+            chart.view->mapFromScene(chart.chart->mapToScene(chart.chart->plotArea())).boundingRect();
+        const QColor line(0x59, 0x59, 0x59); // the light look's axis line
+        const auto sharp = [&](QPoint from, QPoint step) {
+            QStringList seen;
+            for (int i = -3; i <= 3; ++i) {
+                const QColor pixel = image.pixelColor(from + i * step);
+                seen << pixel.name();
+                if (pixel == line) return QString();
+            }
+            return seen.join(' ');
+        };
+        const int middle_x = qRound(plot.center().x() * ratio);
+        const int middle_y = qRound(plot.center().y() * ratio);
+        const QString left = sharp(QPoint(qRound(plot.left() * ratio), middle_y), QPoint(1, 0));
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1, left axis: %2").arg(name, left)));
+        const QString bottom = sharp(QPoint(middle_x, qRound(plot.bottom() * ratio)), QPoint(0, 1));
+        QVERIFY2(bottom.isEmpty(), qPrintable(QStringLiteral("%1, bottom axis: %2").arg(name, bottom)));
     }
 }
 
