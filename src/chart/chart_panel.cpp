@@ -239,10 +239,10 @@ void ChartPanel::lay_out_texts() {
     title_->setTextWidth(width);
     // One line where the chart is wide enough, broken before the detail
     // where it is not.
-    const QString one_line = title_text_.first + ' ' + title_text_.second;
-    title_->setPlainText(QFontMetricsF(look_.title_font).horizontalAdvance(one_line) <= width
-                             ? one_line
-                             : title_text_.first + '\n' + title_text_.second);
+    // A partner beside it breaks its title alike, so that the plots stand
+    // level.
+    const bool one_line = title_fits_one_line() && (!title_partner_ || title_partner_->title_fits_one_line());
+    title_->setPlainText(title_text_.first + (one_line ? ' ' : '\n') + title_text_.second);
     title_->setPos(PAD, PAD);
     const qreal title_height = title_->boundingRect().height();
 
@@ -284,6 +284,12 @@ void ChartPanel::lay_out_texts() {
         if (chart()->layout()) chart()->layout()->activate(); // the plot's new place, at once
     }
     place_marker();
+}
+
+bool ChartPanel::title_fits_one_line() const {
+    const qreal width = chart()->size().width() - 2 * PAD;
+    return QFontMetricsF(look_.title_font).horizontalAdvance(title_text_.first + ' ' + title_text_.second) <=
+           width;
 }
 
 bool ChartPanel::across_labels_fit(const caldrix::chart::Axis& axis) const {

@@ -33,6 +33,12 @@ class ChartPanel : public QChartView {
     void set_look(const ChartLook& look);
     const ChartLook& look() const { return look_; }
 
+    // The chart beside this one, whose title breaks into two lines where
+    // either does not fit on one.
+    void set_title_partner(const ChartPanel* partner) { title_partner_ = partner; }
+    // Lays out the titles and the legend again, after the partner's changed.
+    void lay_out() { lay_out_texts(); }
+
     // The chart as it is drawn, without the focus mark.
     QImage picture() const;
     // The stored state's mark, for a picture that draws the curve itself.
@@ -64,6 +70,7 @@ class ChartPanel : public QChartView {
         QGraphicsTextItem* text = nullptr;
     };
     void lay_out_texts();
+    bool title_fits_one_line() const;
     void draw_axis_lines();
     void place_marker();
     void apply_look();
@@ -75,6 +82,7 @@ class ChartPanel : public QChartView {
     QCategoryAxis* celsius_ = nullptr;
     QGraphicsTextItem* title_ = nullptr;
     QPair<QString, QString> title_text_; // what against what; at which fixed value
+    const ChartPanel* title_partner_ = nullptr;
     QGraphicsPathItem* axis_lines_ = nullptr;
     QGraphicsPathItem* marker_ = nullptr;
     QGraphicsLineItem* curve_symbol_ = nullptr;

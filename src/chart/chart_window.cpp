@@ -68,6 +68,8 @@ ChartWindow::ChartWindow(const caldrix::ChartSource& source) : source_(source) {
     auto* central = new QWidget(this);
     albedo_ = new ChartPanel(QStringLiteral("AlbedoChartView"), central);
     power_ = new ChartPanel(QStringLiteral("PowerChartView"), central);
+    albedo_->set_title_partner(power_);
+    power_->set_title_partner(albedo_);
     albedo_data_ = new CurveTableModel(this);
     power_data_ = new CurveTableModel(this);
 
@@ -155,6 +157,7 @@ void ChartWindow::redraw() {
     };
     show(ChartKind::Albedo, albedo_, albedo_data_);
     show(ChartKind::Power, power_, power_data_);
+    albedo_->lay_out(); // its title breaks as the power chart's new one does
 
     const QString values = QString::fromStdString(caldrix::chart::stored_values_text(stored, separator));
     values_->setText(values);
