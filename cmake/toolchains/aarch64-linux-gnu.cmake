@@ -17,4 +17,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # CTest and add_test run the target's programs through this.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
-include(${CMAKE_CURRENT_LIST_DIR}/cli11-from-build-machine.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/headers-from-build-machine.cmake)

@@ -22,4 +22,4 @@ set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 # tables.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
     "-fwasm-exceptions -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
-include(${CMAKE_CURRENT_LIST_DIR}/cli11-from-build-machine.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/headers-from-build-machine.cmake)

@@ -21,8 +21,9 @@ std::string_view CellWriter::text(std::size_t column, float value) {
         if (notation_ == Notation::TwoDecimals) {
             sizes_[column] = format_number(value, separator_, texts_[column]).size();
         } else {
-            const std::string shortest = shortest_text(value, separator_);
-            sizes_[column] = shortest.copy(text, texts_[column].size());
+            sizes_[column] = caldrix::shortest_text(value, separator_.text(), WholeNumbers::with_point_zero,
+                                                    texts_[column])
+                                 .size();
         }
         last_bits_[column] = bits;
         cached_[column] = true;
@@ -30,14 +31,10 @@ std::string_view CellWriter::text(std::size_t column, float value) {
     return {text, sizes_[column]};
 }
 
+// A whole number gets ".0", so that a column reads as floats whatever its
+// values; an exponent already says so.
 std::string shortest_text(float value, const DecimalSeparator& separator) {
-    std::string digits = caldrix::shortest_text(value);
-    // A whole number gets ".0", so that a column reads as floats whatever
-    // its values; an exponent already says so.
-    if (digits.find_first_of(".e") == std::string::npos) digits += ".0";
-    const std::size_t point = digits.find('.');
-    if (point == std::string::npos) return digits;
-    return digits.replace(point, 1, separator.text());
+    return caldrix::shortest_text(value, separator.text(), WholeNumbers::with_point_zero);
 }
 
 } // namespace caldrix::cli

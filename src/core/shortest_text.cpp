@@ -7,155 +7,134 @@
 #include "float_parts.h"
 #include "wide_integer.h"
 
+#include <dragonbox/dragonbox.h>
+
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
 
 namespace caldrix {
 
 namespace {
 
-// The digits d1 d2 ... dn of the shortest text and its place: the value
-// written is 0.d1d2...dn * 10^point.
-struct ShortestDigits {
-    std::string digits;
-    int point;
-};
-
-void times_10(WideInteger& x) { x.multiply_add(10, 0); }
-
-WideInteger sum(WideInteger a, const WideInteger& b) {
-    a.add(b);
-    return a;
-}
-
-// Free-format digit generation on exact integers: the value is r / s, and
-// every number from (r - m_low) / s to (r + m_high) / s reads back as it
-// (the ends too when the significand is even, since ties go to even).
-ShortestDigits shortest_digits(FloatParts parts) {
-    const bool ends_read_back = parts.significand % 2 == 0;
-    // At a power of two the float below is nearer than the one above.
-    const bool narrower_below = parts.significand == 0x800000U && parts.exponent > -149;
-    WideInteger r(std::uint64_t{parts.significand} * (narrower_below ? 4 : 2));
-    WideInteger s(narrower_below ? 4 : 2);
-    WideInteger m_low(1);
-    WideInteger m_high(narrower_below ? 2 : 1);
-    if (parts.exponent >= 0) {
-        r.shift_left(parts.exponent);
-        m_low.shift_left(parts.exponent);
-        m_high.shift_left(parts.exponent);
-    } else {
-        s.shift_left(-parts.exponent);
-    }
-
-    // The place of the first digit: an estimate, then exact corrections so
-    // that the upper end lies in [0.1, 1) times 10^point.
-    const double magnitude = std::ldexp(static_cast<double>(parts.significand), parts.exponent);
-    int point = static_cast<int>(std::ceil(std::log10(magnitude)));
-    if (point >= 0) {
-        for (int i = 0; i < point; ++i) times_10(s);
-    } else {
-        for (int i = 0; i < -point; ++i) {
-            times_10(r);
-            times_10(m_low);
-            times_10(m_high);
-        }
-    }
-    const auto beyond_one = [&](const WideInteger& high) {
-        const int sign = compare(high, s);
-        return ends_read_back ? sign >= 0 : sign > 0;
-    };
-    while (beyond_one(sum(r, m_high))) {
-        times_10(s);
-        ++point;
-    }
-    for (;;) {
-        WideInteger high = sum(r, m_high);
-        times_10(high);
-        if (beyond_one(high)) break;
-        times_10(r);
-        times_10(m_low);
-        times_10(m_high);
-        --point;
-    }
-
-    ShortestDigits out{{}, point};
-    for (;;) {
-        times_10(r);
-        times_10(m_low);
-        times_10(m_high);
-        int digit = 0;
-        while (compare(r, s) >= 0) {
-            r.subtract(s);
-            ++digit;
-        }
-        const int low_sign = compare(r, m_low);
-        const bool low_reached = ends_read_back ? low_sign <= 0 : low_sign < 0;
-        const bool high_reached = beyond_one(sum(r, m_high));
-        if (!low_reached && !high_reached) {
-            out.digits += static_cast<char>('0' + digit);
-            continue;
-        }
-        if (low_reached && high_reached) {
-            // Either last digit reads back: take the nearer, the even one
-            // at a tie.
-            WideInteger twice = r;
-            twice.add(r);
-            const int sign = compare(twice, s);
-            if (sign > 0 || (sign == 0 && digit % 2 != 0)) ++digit;
-        } else if (high_reached) {
-            ++digit;
-        }
-        out.digits += static_cast<char>('0' + digit);
-        return out;
-    }
-}
-
-// The decimal digits of a float that is a whole number.
-std::string whole_number_digits(FloatParts parts) {
-    UInt128 n = parts.exponent >= 0 ? UInt128{parts.significand} << parts.exponent
-                                    : UInt128{parts.significand >> -parts.exponent};
-    std::string digits;
+// The decimal digits of `n` at `end`, backwards; returns their start.
+template <typename Unsigned> char* digits_before(char* end, Unsigned n) {
     do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+        *--end = static_cast<char>('0' + static_cast<int>(n % 10));
         n /= 10;
     } while (n != 0);
-    return digits;
+    return end;
+}
+
+// The exact decimal digits of a float that is a whole number, at `end`,
+// backwards; returns their start.
+char* whole_number_digits(FloatParts parts, char* end) {
+    if (parts.exponent < 0) return digits_before(end, parts.significand >> -parts.exponent);
+    if (parts.exponent <= 40) return digits_before(end, std::uint64_t{parts.significand} << parts.exponent);
+    return digits_before(end, UInt128{parts.significand} << parts.exponent);
+}
+
+char* append(char* out, std::string_view text) {
+    for (const char c : text) *out++ = c;
+    return out;
 }
 
 } // namespace
 
-std::string shortest_text(float value) {
-    const std::string sign = std::signbit(value) ? "-" : "";
-    if (std::isnan(value)) return sign + "nan";
-    if (std::isinf(value)) return sign + "inf";
-    if (value == 0) return sign + "0";
+ShortestDigits shortest_digits(float value) {
+    // Dragonbox: the fewest digits that read back (ties to even), and of
+    // those the nearest to the value, the even one at a tie.
+    const auto decimal = jkj::dragonbox::to_decimal(std::fabs(value));
+    char buffer[16];
+    char* const end = std::end(buffer);
+    char* first = digits_before(end, decimal.significand);
+    const auto count = static_cast<int>(end - first);
+    return {std::string(first, end), count + decimal.exponent};
+}
 
-    const ShortestDigits shortest = shortest_digits(float_parts(value));
-    const std::string& digits = shortest.digits;
-    const auto count = static_cast<int>(digits.size());
-    const int exponent = shortest.point - 1; // of the first digit
+std::string_view shortest_text(float value, std::string_view decimal_point, WholeNumbers whole,
+                               NumberText& out) {
+    char* text = out.data();
+    if (std::signbit(value)) *text++ = '-';
+    if (std::isnan(value) || std::isinf(value)) {
+        text = append(text, std::isnan(value) ? "nan" : "inf");
+        return {out.data(), static_cast<std::size_t>(text - out.data())};
+    }
+    const bool point_zero = whole == WholeNumbers::with_point_zero;
+    if (value == 0) {
+        *text++ = '0';
+        if (point_zero) {
+            text = append(text, decimal_point);
+            *text++ = '0';
+        }
+        return {out.data(), static_cast<std::size_t>(text - out.data())};
+    }
 
-    std::string fixed;
+    const auto decimal = jkj::dragonbox::to_decimal(std::fabs(value));
+    char digit_buffer[16];
+    char* const digits_end = std::end(digit_buffer);
+    const char* const digits = digits_before(digits_end, decimal.significand);
+    const auto count = static_cast<int>(digits_end - digits);
+    const int exponent = count + decimal.exponent - 1; // of the first digit
+    const int magnitude = std::abs(exponent);
+
+    // The lengths of both forms, counting the point as one character
+    // whatever the separator.
+    char whole_buffer[48];
+    const char* whole_digits = nullptr;
+    int fixed_length = 0;
     if (exponent < 0) {
-        const int leading_zeros = -exponent - 1;
-        fixed = "0." + std::string(static_cast<std::size_t>(leading_zeros), '0') + digits;
+        fixed_length = 2 + (-exponent - 1) + count; // "0." zeros digits
     } else if (count <= exponent + 1) {
         // A whole number: its own digits, as many as the shortest ones
         // padded with zeros, and exact.
-        fixed = whole_number_digits(float_parts(value));
+        whole_digits = whole_number_digits(float_parts(value), std::end(whole_buffer));
+        fixed_length = static_cast<int>(std::end(whole_buffer) - whole_digits) + (point_zero ? 2 : 0);
     } else {
-        const int integer_digits = exponent + 1;
-        fixed = digits.substr(0, static_cast<std::size_t>(integer_digits)) + "." +
-                digits.substr(static_cast<std::size_t>(integer_digits));
+        fixed_length = count + 1;
     }
+    const int scientific_length = (count > 1 ? count + 1 : 1) + 2 + (magnitude < 100 ? 2 : 3);
 
-    std::string scientific = digits.substr(0, 1);
-    if (count > 1) scientific += "." + digits.substr(1);
-    scientific += exponent < 0 ? "e-" : "e+";
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) scientific += '0';
-    scientific += std::to_string(magnitude);
+    if (fixed_length <= scientific_length) {
+        if (exponent < 0) {
+            *text++ = '0';
+            text = append(text, decimal_point);
+            for (int i = 0; i < -exponent - 1; ++i) *text++ = '0';
+            text = append(text, {digits, static_cast<std::size_t>(count)});
+        } else if (whole_digits) {
+            text =
+                append(text, {whole_digits, static_cast<std::size_t>(std::end(whole_buffer) - whole_digits)});
+            if (point_zero) {
+                text = append(text, decimal_point);
+                *text++ = '0';
+            }
+        } else {
+            const auto integer_digits = static_cast<std::size_t>(exponent + 1);
+            text = append(text, {digits, integer_digits});
+            text = append(text, decimal_point);
+            text = append(text, {digits + integer_digits, static_cast<std::size_t>(count) - integer_digits});
+        }
+    } else {
+        *text++ = digits[0];
+        if (count > 1) {
+            text = append(text, decimal_point);
+            text = append(text, {digits + 1, static_cast<std::size_t>(count - 1)});
+        }
+        *text++ = 'e';
+        *text++ = exponent < 0 ? '-' : '+';
+        char exponent_buffer[4];
+        const char* exponent_digits = digits_before(std::end(exponent_buffer), magnitude);
+        if (magnitude < 10) *text++ = '0';
+        text = append(
+            text, {exponent_digits, static_cast<std::size_t>(std::end(exponent_buffer) - exponent_digits)});
+    }
+    return {out.data(), static_cast<std::size_t>(text - out.data())};
+}
 
-    return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+std::string shortest_text(float value, std::string_view decimal_point, WholeNumbers whole) {
+    NumberText out;
+    return std::string(shortest_text(value, decimal_point, whole, out));
 }
 
 } // namespace caldrix

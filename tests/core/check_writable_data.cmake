@@ -15,9 +15,9 @@ set(allowed
   "^DW\\.ref\\."
   # typeinfo objects (weak, so nm lists them as "V"): constant data;
   "^typeinfo (name )?for "
-  # the "C" numeric locale the number reader builds on first use: each copy
-  # builds the same locale and never changes it.
-  "^(guard variable for )?caldrix::\\(anonymous namespace\\)::c_numeric_locale\\(\\)::locale$"
+  # Dragonbox's table of powers of ten: a static constexpr array that GCC
+  # marks unique (u), never written.
+  "^jkj::dragonbox::detail::cache_holder<jkj::dragonbox::ieee754_binary(32|64)>::cache$"
   # the standard library's table of digit pairs for integer text: a static
   # constexpr array that GCC marks unique (u), never written.
   "^std::__detail::__to_chars_10_impl<[a-z ]+>\\(.*\\)::__digits$"

@@ -665,6 +665,28 @@ void shortest_texts() {
         check_text("shortest text of float " + hex(row.single), shortest_text(float_from_bits(row.single)),
                    row.text);
     }
+    // With the decimal comma, and with ".0" on whole numbers, whose length
+    // is counted before the shorter form is chosen.
+    const struct {
+        std::uint32_t single;
+        const char* point;
+        WholeNumbers whole;
+        const char* text;
+    } layouts[] = {
+        {0x440B5067U, ",", WholeNumbers::plain, "557,2563"},
+        {0x749DC5AEU, ",", WholeNumbers::plain, "1e+32"},
+        {0x541E8229U, ".", WholeNumbers::plain, "2723154231296"},
+        {0x541E8229U, ".", WholeNumbers::with_point_zero, "2.7231542e+12"},
+        {0x4B800000U, ",", WholeNumbers::with_point_zero, "16777216,0"},
+        {0x49742400U, ".", WholeNumbers::with_point_zero, "1e+06"},
+        {0x42C80000U, ".", WholeNumbers::with_point_zero, "100.0"},
+        {0x80000000U, ",", WholeNumbers::with_point_zero, "-0,0"},
+        {0x7F800000U, ".", WholeNumbers::with_point_zero, "inf"},
+    };
+    for (const auto& row : layouts) {
+        check_text("shortest text of float " + hex(row.single) + " with \"" + row.point + "\"",
+                   shortest_text(float_from_bits(row.single), row.point, row.whole), row.text);
+    }
 }
 
 // Whole solves whose digits depend on every rounding above: a wider format

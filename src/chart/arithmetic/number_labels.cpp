@@ -155,15 +155,7 @@ std::vector<std::string> tick_labels(const Ticks& ticks, const DecimalSeparator&
 }
 
 std::string plain_number(float value, const DecimalSeparator& separator) {
-    std::string text;
-    for (const char c : shortest_text(value)) {
-        if (c == '.') {
-            text += separator.text();
-        } else {
-            text += c;
-        }
-    }
-    return text;
+    return shortest_text(value, separator.text());
 }
 
 std::string decade_label(int exponent) { return "10" + superscript(exponent); }
