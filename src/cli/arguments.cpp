@@ -6,9 +6,14 @@
 
 #include "shown_argument.h"
 #include "usage_error.h"
+#include "word_list.h"
+
+#include "energy_model.h"
+#include "shortest_text.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -18,84 +23,126 @@ namespace caldrix::cli {
 
 namespace {
 
-constexpr const char* FORMAT = "--format";
-constexpr const char* FULL = "--full";
-constexpr const char* DECIMAL_POINT = "--decimal-point";
-constexpr const char* HELP = "--help";
-constexpr const char* VERSION = "--version";
+// What the options other than the quantities set, as given; read into the
+// request once all are known.
+struct Settings {
+    std::string format = "text";
+    bool full = false;
+    std::optional<std::string> decimal_point;
+    bool help = false;
+    bool version = false;
+};
 
-// Every option, as the command line may spell it: the columns' options,
-// then the rest; the short ones are aliases of the long ones after them.
+// Every option other than the quantities, once: its names, whether it takes
+// a value, its help ("{formats}" stands for the formats' names) and what it
+// sets.
+struct Option {
+    std::string_view name;
+    std::string_view alias;      // a short name, or empty
+    std::string_view value_name; // empty for a flag
+    std::string_view help;
+    void (*apply)(Settings& settings, const std::string& value);
+};
+
+constexpr std::array<Option, 5> OPTIONS{{
+    {"--format", "", "NAME", "Output: {formats}\n(default text)",
+     [](Settings& settings, const std::string& value) { settings.format = value; }},
+    {"--full", "", "",
+     "Each value as the shortest text that reads back to the\n"
+     "same float, always with a decimal point or an exponent\n"
+     "(30.0, -0.0, 1e+30), instead of two decimals",
+     [](Settings& settings, const std::string&) { settings.full = true; }},
+    {"--decimal-point", "", "C",
+     "Decimal point of text, tsv and markdown (default: the\n"
+     "locale's for text and markdown, \".\" for tsv); csv, json\n"
+     "and jsonl take \".\" only",
+     [](Settings& settings, const std::string& value) { settings.decimal_point = value; }},
+    {"--help", "-h", "", "Print this help message and exit",
+     [](Settings& settings, const std::string&) { settings.help = true; }},
+    {"--version", "-V", "", "Print the version and exit",
+     [](Settings& settings, const std::string&) { settings.version = true; }},
+}};
+
+// Every name the command line may spell: the columns' options, then the
+// others and their short names.
+constexpr std::size_t ALIASES = [] {
+    std::size_t count = 0;
+    for (const Option& option : OPTIONS) count += option.alias.empty() ? 0U : 1U;
+    return count;
+}();
 constexpr auto OPTION_NAMES = [] {
-    constexpr std::array<std::string_view, 7> OTHERS{FORMAT, FULL, DECIMAL_POINT, "-h", HELP, "-V", VERSION};
-    std::array<std::string_view, COLUMNS.size() + OTHERS.size()> names{};
+    std::array<std::string_view, COLUMNS.size() + OPTIONS.size() + ALIASES> names{};
     auto next = names.begin();
     for (const Column& column : COLUMNS) *next++ = column.option;
-    for (const std::string_view other : OTHERS) *next++ = other;
+    for (const Option& option : OPTIONS) {
+        *next++ = option.name;
+        if (!option.alias.empty()) *next++ = option.alias;
+    }
     return names;
 }();
 
-// "a, b or c".
-template <typename Names> std::string listed(const Names& names, std::string_view last_joint) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i != 0) text += i + 1 == names.size() ? last_joint : ", ";
-        text += names[i];
+// The other option named `name` (long or short), or null for a quantity's.
+const Option* option_named(std::string_view name) {
+    for (const Option& option : OPTIONS) {
+        if (option.name == name || (!option.alias.empty() && option.alias == name)) return &option;
     }
-    return text;
+    return nullptr;
 }
 
-std::string temperature_options() {
+std::vector<std::string_view> options_of(bool temperatures) {
     std::vector<std::string_view> options;
     for (const Column& column : COLUMNS) {
-        if (is_temperature(column.quantity)) options.push_back(column.option);
+        if (is_temperature(column.quantity) == temperatures) options.push_back(column.option);
     }
-    return listed(options, " or ");
+    return options;
 }
 
-bool takes_value(std::string_view name) { return name != FULL && name != HELP && name != VERSION; }
+std::string temperature_options() { return listed(options_of(true), " or "); }
 
-std::string_view long_name(std::string_view name) {
-    if (name == "-h") return HELP;
-    if (name == "-V") return VERSION;
-    return name;
+// The usage lines: the two-of-three rule, which CLI11 cannot say itself.
+std::string usage() {
+    const std::vector<std::string_view> others = options_of(false); // power, albedo
+    std::vector<std::string> temperatures;
+    for (const std::string_view option : options_of(true)) temperatures.push_back(std::string(option) + " X");
+    const std::string program = "caldrix-cli ";
+    std::string text =
+        "Usage: " + program + std::string(others[0]) + " X " + std::string(others[1]) + " X [OPTIONS]\n";
+    for (const std::string_view other : others)
+        text += "       " + program + std::string(other) + " X TEMPERATURE [OPTIONS]\n";
+    return text + "  where X is a NUMBER or a range START:STOP:STEP and TEMPERATURE is one of\n  " +
+           listed(temperatures) + ": two quantities, never three.\n";
 }
 
-constexpr const char* USAGE = "Usage: caldrix-cli --power X --albedo X [OPTIONS]\n"
-                              "       caldrix-cli --power X TEMPERATURE [OPTIONS]\n"
-                              "       caldrix-cli --albedo X TEMPERATURE [OPTIONS]\n"
-                              "  where X is a NUMBER or a range START:STOP:STEP and TEMPERATURE is one of\n"
-                              "  --kelvin X, --celsius X and --fahrenheit X: two quantities, never three.\n";
-
-constexpr const char* DESCRIPTION =
-    "Solves the radiative energy balance of a planet,\n"
-    "  Power x (1 - Albedo / 100) = 5.67E-8 x Kelvin^4,\n"
-    "with the same digits as the window of caldrix. Give two of power, albedo and\n"
-    "one temperature; the third is computed. Either may be a range\n"
-    "START:STOP:STEP, which gives one row per value (two ranges give every\n"
-    "combination, the first outermost). Numbers are written as 1361, -15, 0.5 or\n"
-    "1.361e3: \".\" as the decimal point, no blanks and no digit grouping.";
+std::string description() {
+    return "Solves the radiative energy balance of a planet,\n"
+           "  Power x (1 - Albedo / 100) = " +
+           caldrix::shortest_text(static_cast<float>(STEFAN_SIGMA)) +
+           " x Kelvin^4,\n"
+           "with the same digits as the window of caldrix. Give two of power, albedo and\n"
+           "one temperature; the third is computed. Either may be a range\n"
+           "START:STOP:STEP, which gives one row per value (two ranges give every\n"
+           "combination, the first outermost). Numbers are written as 1361, -15, 0.5 or\n"
+           "1.361e3: \".\" as the decimal point, no blanks and no digit grouping.";
+}
 
 constexpr const char* EPILOG =
     "Exit status: 0 when every cell has a value; 1 when some cell cannot be computed\n"
     "(it is left empty and the row is named on standard error) or the output\n"
     "cannot be written; 2 for a command line that is refused.";
 
-// CLI11 writes the help. The usage comes first and shows the two-of-three
-// rule, which CLI11 cannot say itself; the description follows it.
+// CLI11 writes the help. The usage comes first; the description follows it.
 class HelpFormatter : public CLI::Formatter {
   public:
     std::string make_description(const CLI::App*) const override { return {}; }
     std::string make_usage(const CLI::App*, std::string) const override {
-        return std::string(USAGE) + "\n" + DESCRIPTION + "\n";
+        return usage() + "\n" + description() + "\n";
     }
 };
 
 std::string help_text() {
-    CLI::App app(DESCRIPTION, "caldrix-cli");
+    CLI::App app(description(), "caldrix-cli");
     app.formatter(std::make_shared<HelpFormatter>());
     app.footer(EPILOG);
-    app.set_version_flag("-V,--version", "", "Print the version and exit");
     app.get_formatter()->column_width(22);
     std::string ignored;
     for (const Column& column : COLUMNS) {
@@ -105,18 +152,24 @@ std::string help_text() {
         }
         app.add_option(std::string(column.option), ignored, meaning)->type_name("X");
     }
-    app.add_option(FORMAT, ignored, "Output: " + listed(FORMAT_NAMES, " or ") + "\n(default text)")
-        ->type_name("NAME");
     bool ignored_flag = false;
-    app.add_flag(FULL, ignored_flag,
-                 "Each value as the shortest text that reads back to the\n"
-                 "same float, always with a decimal point or an exponent\n"
-                 "(30.0, -0.0, 1e+30), instead of two decimals");
-    app.add_option(DECIMAL_POINT, ignored,
-                   "Decimal point of text, tsv and markdown (default: the\n"
-                   "locale's for text and markdown, \".\" for tsv); csv, json\n"
-                   "and jsonl take \".\" only")
-        ->type_name("C");
+    for (const Option& option : OPTIONS) {
+        std::string help(option.help);
+        if (const std::size_t at = help.find("{formats}"); at != std::string::npos)
+            help.replace(at, 9, listed(FORMAT_NAMES, " or "));
+        const std::string names = option.alias.empty()
+                                      ? std::string(option.name)
+                                      : std::string(option.alias) + "," + std::string(option.name);
+        if (option.name == "--help") {
+            app.set_help_flag(names, help);
+        } else if (option.name == "--version") {
+            app.set_version_flag(names, "", help);
+        } else if (option.value_name.empty()) {
+            app.add_flag(names, ignored_flag, help);
+        } else {
+            app.add_option(names, ignored, help)->type_name(std::string(option.value_name));
+        }
+    }
     return app.help();
 }
 
@@ -137,16 +190,23 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-// The option meant by a misspelt or shortened one: the only option it
-// begins, else the nearest within two edits.
-std::string_view suggestion(std::string_view name) {
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// The option meant by a misspelt, shortened or capitalised one: the only
+// option it begins, else the nearest within two edits, letter case aside.
+std::string_view suggestion(std::string_view typed) {
+    const std::string name = lower_case(typed);
     std::string_view prefixed;
     int prefix_count = 0;
     std::string_view nearest;
     std::size_t nearest_distance = 3;
     for (const std::string_view option : OPTION_NAMES) {
         if (option.size() < 3) continue;
-        if (name.size() > 2 && option.starts_with(name)) {
+        if (name.size() > 2 && option.starts_with(std::string_view(name))) {
             prefixed = option;
             ++prefix_count;
         }
@@ -184,11 +244,11 @@ struct GivenOption {
     std::string value;
 };
 
-// The options in the order given, each with its value, or --help or
-// --version as the first option that is not a value. CLI11 2.1.2 would take
-// whatever follows an option as its value ("--power --albedo 30" reads
-// "--albedo" as the power), and names arguments out of order; reading the
-// raw arguments first names the argument that is wrong.
+// The options in the order given, each with its value; the first argument
+// at fault is named, also where --help or --version is given. CLI11 2.1.2
+// would take whatever follows an option as its value ("--power --albedo 30"
+// reads "--albedo" as the power), and names arguments out of order; reading
+// the raw arguments first names the argument that is wrong.
 std::vector<GivenOption> scanned(int argc, const char* const argv[]) {
     std::vector<GivenOption> given;
     for (int i = 1; i < argc; ++i) {
@@ -199,12 +259,13 @@ std::vector<GivenOption> scanned(int argc, const char* const argv[]) {
                              ": give each number after its option");
         if (!is_option_name(argument)) throw unknown_option(argument);
         const std::size_t equals = argument.find('=');
-        const std::string name(long_name(argument.substr(0, equals)));
-        if (name == HELP || name == VERSION) return {{name, ""}};
+        const std::string_view spelt = argument.substr(0, equals);
+        const Option* other = option_named(spelt);
+        const std::string name(other ? other->name : spelt);
         for (const GivenOption& earlier : given) {
             if (earlier.name == name) throw UsageError(name + " given twice");
         }
-        if (!takes_value(name)) {
+        if (other && other->value_name.empty()) {
             if (equals != std::string_view::npos) throw UsageError(name + " takes no value");
             given.push_back({name, ""});
             continue;
@@ -251,12 +312,9 @@ DecimalSeparator decimal_point_named(const std::string& text, Format format) {
 }
 
 std::string joined(const std::vector<const Input*>& inputs) {
-    std::string text;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (i != 0) text += i + 1 == inputs.size() ? " and " : ", ";
-        text += inputs[i]->option;
-    }
-    return text;
+    std::vector<std::string_view> options;
+    for (const Input* input : inputs) options.push_back(input->option);
+    return listed(options);
 }
 
 std::array<Input, 2> checked_inputs(std::vector<Input> given) {
@@ -272,10 +330,10 @@ std::array<Input, 2> checked_inputs(std::vector<Input> given) {
     }
     if (given.size() != 2) {
         const std::string what = given.empty() ? "no quantity given" : joined(all) + " given";
-        throw UsageError(what + ": give exactly two of " +
-                         std::string(COLUMNS[column_of(Quantity::Power)].option) + ", " +
-                         std::string(COLUMNS[column_of(Quantity::Albedo)].option) + " and one temperature (" +
-                         temperature_options() + "); the third is computed");
+        std::vector<std::string> choices;
+        for (const std::string_view option : options_of(false)) choices.emplace_back(option);
+        choices.push_back("one temperature (" + temperature_options() + ")");
+        throw UsageError(what + ": give exactly two of " + listed(choices) + "; the third is computed");
     }
     // Each count is at most MAX_ROWS, so the product fits 64 bits.
     if (given[0].sweep.count * given[1].sweep.count > MAX_ROWS) {
@@ -291,37 +349,36 @@ std::array<Input, 2> checked_inputs(std::vector<Input> given) {
 
 std::optional<Request> parse_arguments(int argc, const char* const argv[], std::ostream& out,
                                        const DecimalSeparator& locale_decimal_point) {
-    const std::vector<GivenOption> options = scanned(argc, argv);
-    if (options.size() == 1 && options[0].name == HELP) {
+    Settings settings;
+    std::vector<Input> given;
+    for (const GivenOption& option : scanned(argc, argv)) {
+        if (const Option* other = option_named(option.name)) {
+            other->apply(settings, option.value);
+            continue;
+        }
+        const Column& column = *std::find_if(COLUMNS.begin(), COLUMNS.end(),
+                                             [&](const Column& c) { return c.option == option.name; });
+        try {
+            given.push_back({column.quantity, option.name, option.value, parse_sweep(option.value)});
+        } catch (const UsageError& error) {
+            throw UsageError(option.name + " " + shown(option.value) + ": " + error.what());
+        }
+    }
+    if (settings.help) {
         out << help_text();
         return std::nullopt;
     }
-    if (options.size() == 1 && options[0].name == VERSION) {
+    if (settings.version) {
         out << "caldrix-cli " CALDRIX_VERSION "\n";
         return std::nullopt;
     }
 
-    std::vector<Input> given;
     Request request;
-    std::string format_name = "text";
-    const GivenOption* decimal_point = nullptr;
-    for (const GivenOption& option : options) {
-        if (option.name == FORMAT) format_name = option.value;
-        if (option.name == FULL) request.notation = Notation::Shortest;
-        if (option.name == DECIMAL_POINT) decimal_point = &option;
-        for (const Column& column : COLUMNS) {
-            if (option.name != column.option) continue;
-            try {
-                given.push_back({column.quantity, option.name, option.value, parse_sweep(option.value)});
-            } catch (const UsageError& error) {
-                throw UsageError(option.name + " " + shown(option.value) + ": " + error.what());
-            }
-        }
-    }
     request.inputs = checked_inputs(std::move(given));
-    request.format = format_named(format_name);
-    if (decimal_point != nullptr) {
-        request.decimal_point = decimal_point_named(decimal_point->value, request.format);
+    request.format = format_named(settings.format);
+    if (settings.full) request.notation = Notation::Shortest;
+    if (settings.decimal_point) {
+        request.decimal_point = decimal_point_named(*settings.decimal_point, request.format);
     } else if (request.format == Format::Text || request.format == Format::Markdown) {
         request.decimal_point = locale_decimal_point;
     }

@@ -25,8 +25,10 @@ struct Column {
     // The csv and tsv header and the JSON key.
     std::string_view name;
     // The text and markdown header, for people; each character of its unit
-    // takes one column.
+    // takes one column. The ASCII one where the locale's characters are not
+    // UTF-8.
     std::string_view label;
+    std::string_view ascii_label;
     // What the option's help says the number is.
     std::string_view meaning;
 
@@ -34,11 +36,11 @@ struct Column {
 };
 
 inline constexpr std::array<Column, 5> COLUMNS{{
-    {Quantity::Power, "--power", "power_w_m2", "power W/m²", "Incoming power in W/m²"},
-    {Quantity::Albedo, "--albedo", "albedo_percent", "albedo %", "Albedo in percent"},
-    {Quantity::Temp_K, "--kelvin", "kelvin", "K", "Temperature in kelvin"},
-    {Quantity::Temp_C, "--celsius", "celsius", "°C", "Temperature in degrees Celsius (kelvin - 273)"},
-    {Quantity::Temp_F, "--fahrenheit", "fahrenheit", "°F", "Temperature in degrees Fahrenheit"},
+    {Quantity::Power, "--power", "power_w_m2", "power W/m²", "power W/m^2", "Incoming power in W/m²"},
+    {Quantity::Albedo, "--albedo", "albedo_percent", "albedo %", "albedo %", "Albedo in percent"},
+    {Quantity::Temp_K, "--kelvin", "kelvin", "K", "K", "Temperature in kelvin"},
+    {Quantity::Temp_C, "--celsius", "celsius", "°C", "degC", "Temperature in degrees Celsius (kelvin - 273)"},
+    {Quantity::Temp_F, "--fahrenheit", "fahrenheit", "°F", "degF", "Temperature in degrees Fahrenheit"},
 }};
 
 // The index of a quantity's column.

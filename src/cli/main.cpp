@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <langinfo.h>
+#include <locale.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +42,16 @@ unsigned usable_processors() {
 }
 
 // Names a failed write, with its errno, on standard error.
+// Whether the user's locale writes its characters in UTF-8 (not so under
+// LC_ALL=C or a Latin-1 locale).
+bool utf8_locale() {
+    const locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (user == static_cast<locale_t>(nullptr)) return false;
+    const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, user), "UTF-8") == 0;
+    freelocale(user);
+    return utf8;
+}
+
 bool written(int write_error) {
     if (write_error == 0) return true;
     std::fprintf(stderr, "caldrix-cli: cannot write the output: %s\n", std::strerror(write_error));
@@ -67,7 +79,7 @@ int main(int argc, char* argv[]) {
     const StreamSettings settings{.notation = request->notation,
                                   .decimal_point = request->decimal_point,
                                   .threads = usable_processors() > 1 ? 2U : 1U};
-    const auto format = make_table_format(request->format);
+    const auto format = make_table_format(request->format, utf8_locale());
     const StreamResult result = stream_table(table, *format, settings, STDOUT_FILENO, stderr);
     if (!written(result.write_error)) return EmptyCells;
     return result.rows_with_empty_cells == 0 ? AllComputed : EmptyCells;

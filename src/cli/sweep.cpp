@@ -43,7 +43,9 @@ bool Sweep::finer_than_float() const {
     if (count < 2) return false;
     const float largest =
         std::max(std::fabs(static_cast<float>(start)), std::fabs(static_cast<float>(last())));
-    const Extended spacing = std::nextafter(largest, INFINITY) - largest;
+    // The gap above the largest float is infinite; the one below it counts.
+    const float above = std::nextafter(largest, INFINITY);
+    const Extended spacing = std::isinf(above) ? largest - std::nextafter(largest, 0.0F) : above - largest;
     return (step.is_negative() ? -step : step) < spacing;
 }
 

@@ -6,6 +6,7 @@
 
 #include "commit_rules.h"
 #include "shown_argument.h"
+#include "word_list.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -98,10 +99,7 @@ std::string empty_cells_note(std::uint64_t number, const Table& table, const Row
     for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
         if (!cells.present[i]) empty.push_back(COLUMNS[i].word());
     }
-    for (std::size_t i = 0; i < empty.size(); ++i) {
-        if (i != 0) note += i + 1 == empty.size() ? " and " : ", ";
-        note += empty[i];
-    }
+    note += listed(empty);
     note += empty.size() == 1 ? " cannot be computed, its cell is left empty"
                               : " cannot be computed, their cells are left empty";
     return note;

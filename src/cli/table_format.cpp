@@ -35,28 +35,38 @@ char* pad_left(char* out, std::string_view text, std::size_t width) {
     return put(out, text);
 }
 
+std::string_view label(const Column& column, bool utf8) { return utf8 ? column.label : column.ascii_label; }
+
 // Aligned columns, numbers right-aligned under their labels. A number wider
-// than its column (1E18 and up) pushes the rest of its row to the right.
+// than its column (1E18 and up) pushes the rest of its row to the right. No
+// line ends in blanks (a row whose last cells are empty).
 class TextFormat final : public TableFormat {
   public:
     static constexpr std::size_t WIDTH = 12;
     static constexpr std::string_view GAP = "  ";
 
+    explicit TextFormat(bool utf8) : utf8_(utf8) {}
+
     void begin(std::string& out) const override {
         for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
             if (i != 0) out += GAP;
-            pad_left(out, COLUMNS[i].label, WIDTH);
+            pad_left(out, label(COLUMNS[i], utf8_), WIDTH);
         }
         out += '\n';
     }
     char* row(char* out, const RowCells& cells, std::uint64_t) const override {
+        char* const start = out;
         for (std::size_t i = 0; i < cells.text.size(); ++i) {
             if (i != 0) out = put(out, GAP);
             out = pad_left(out, cells.present[i] ? cells.text[i] : std::string_view(), WIDTH);
         }
+        while (out != start && out[-1] == ' ') --out;
         *out++ = '\n';
         return out;
     }
+
+  private:
+    bool utf8_;
     void end(std::string&) const override {}
 };
 
@@ -136,10 +146,12 @@ class JsonLinesFormat final : public TableFormat {
 // A pipe table with right-aligned number columns.
 class MarkdownFormat final : public TableFormat {
   public:
+    explicit MarkdownFormat(bool utf8) : utf8_(utf8) {}
+
     void begin(std::string& out) const override {
         for (const Column& column : COLUMNS) {
             out += "| ";
-            out += column.label;
+            out += label(column, utf8_);
             out += ' ';
         }
         out += "|\n";
@@ -155,6 +167,9 @@ class MarkdownFormat final : public TableFormat {
         return put(out, "|\n");
     }
     void end(std::string&) const override {}
+
+  private:
+    bool utf8_;
 };
 
 } // namespace
@@ -179,10 +194,10 @@ char field_separator(Format format) {
     return ',';
 }
 
-std::unique_ptr<TableFormat> make_table_format(Format format) {
+std::unique_ptr<TableFormat> make_table_format(Format format, bool utf8) {
     switch (format) {
     case Format::Text:
-        return std::make_unique<TextFormat>();
+        return std::make_unique<TextFormat>(utf8);
     case Format::Csv:
         return std::make_unique<DelimitedFormat>(',');
     case Format::Tsv:
@@ -194,7 +209,7 @@ std::unique_ptr<TableFormat> make_table_format(Format format) {
     case Format::Markdown:
         break;
     }
-    return std::make_unique<MarkdownFormat>();
+    return std::make_unique<MarkdownFormat>(utf8);
 }
 
 } // namespace caldrix::cli

@@ -42,6 +42,8 @@ class TableFormat {
 };
 
 // The format's writer.
-std::unique_ptr<TableFormat> make_table_format(Format format);
+// `utf8`: whether the locale's characters are UTF-8, so that the text and
+// markdown headers may write "W/m²" and "°C" rather than "W/m^2" and "degC".
+std::unique_ptr<TableFormat> make_table_format(Format format, bool utf8 = true);
 
 } // namespace caldrix::cli

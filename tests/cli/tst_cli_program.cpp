@@ -219,6 +219,21 @@ void TestCliProgram::output_data() {
            "apart, "
            "so neighbouring rows can repeat the same value\n"
         << 0;
+    // A step that spans the whole range is no finer than the floats; the
+    // row whose last cells are empty ends at its last value.
+    QTest::newRow("step spanning the float range, last cells empty")
+        << args("--kelvin 0:3.4028235e38:3.4028235e38 --albedo 30") << c
+        << TEXT_HEADER + "        0.00         30.00          0.00       -273.00       -459.40\n"
+                         "                     30.00  3.4028234663852886E38  3.4028234663852886E38\n"
+        << "caldrix-cli: row 2 (kelvin 3.4028234663852886E38, albedo 30.00): power and fahrenheit cannot be "
+           "computed, their cells are left empty\n"
+        << 1;
+    // Where the locale's characters are not UTF-8, the units in ASCII.
+    QTest::newRow("text under LC_ALL=C")
+        << args("--power 1361 --albedo 30") << "C"
+        << " power W/m^2      albedo %             K          degC          degF\n"
+           "     1361.00         30.00        360.03         87.03        188.66\n"
+        << "" << 0;
     QTest::newRow("albedo range clamped at both ends")
         << args("--albedo -50:150:100 --power 1361 --format csv") << c
         << CSV_HEADER + "1361.00,0.00,393.61,120.61,249.10\n1361.00,50.00,330.99,57.99,136.38\n"
@@ -269,6 +284,11 @@ void TestCliProgram::output_data() {
     QTest::newRow("full keeps an exponent")
         << args("--power 1e30 --albedo 30 --full --format csv") << c
         << CSV_HEADER + "1e+30,30.0,1874471168.0,1874470912.0,3374047744.0\n"
+        << "" << 0;
+    // The shorter form once ".0" is counted: 13 characters, not 15.
+    QTest::newRow("full writes the exponent form where a whole number is longer")
+        << args("--power 2723154231296 --albedo 30 --full --format csv") << c
+        << CSV_HEADER + "2.7231542e+12,30.0,76145.95,75872.95,136603.31\n"
         << "" << 0;
     QTest::newRow("full keeps -0") << args("--power -0 --albedo 30 --full --format jsonl") << c
                                    << "{\"power_w_m2\": -0.0, \"albedo_percent\": 30.0, \"kelvin\": 0.0, "
@@ -379,9 +399,15 @@ void TestCliProgram::usage_error_data() {
         << args("--power --x --albedo 30") << "--power needs a value";
     QTest::newRow("a short option instead of a value")
         << args("--power -h --albedo 30") << "--power needs a value";
+    // The first fault is named, also beside --help or --version.
+    QTest::newRow("help before a fault") << args("--power 5 -h --albedo") << "--albedo needs a value";
+    QTest::newRow("an argument after --version")
+        << args("--version extra") << "unexpected argument extra: give each number after its option";
     QTest::newRow("unknown option") << args("--power 1 --albedo 3 --watts 4") << "--watts: unknown option";
     QTest::newRow("misspelt option") << args("--powr 5 --albedo 3")
                                      << "--powr: unknown option; did you mean --power?";
+    QTest::newRow("option in capitals")
+        << args("--POWER 5 --albedo 3") << "--POWER: unknown option; did you mean --power?";
     QTest::newRow("misspelt option with =")
         << args("--albedo 3 --kelvn=5") << "--kelvn: unknown option; did you mean --kelvin?";
     QTest::newRow("abbreviated option")
