@@ -4,6 +4,7 @@
 
 #include "chart_export.h"
 
+#include "chart_module.h"
 #include "chart_picture.h"
 #include "svg_output.h"
 
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr double INCHES_PER_METRE = 1 / 0.0254;
-const QString TITLE = QStringLiteral("Caldrix chart");
+const QString TITLE = QString::fromLatin1(caldrix::CHART_WINDOW_TITLE);
 
 int dots_per_metre(double dpi) { return static_cast<int>(std::lround(dpi * INCHES_PER_METRE)); }
 

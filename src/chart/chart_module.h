@@ -37,6 +37,9 @@ class Chart {
 // The module's entry point: a new, hidden chart window drawn from `source`,
 // which must outlive it. The caller owns the result.
 using MakeChart = Chart* (*)(const ChartSource& source);
+
+// The chart window's title, also its messages' and its files' title.
+inline constexpr char CHART_WINDOW_TITLE[] = "Caldrix chart";
 inline constexpr char MAKE_CHART_SYMBOL[] = "caldrix_make_chart";
 
 } // namespace caldrix

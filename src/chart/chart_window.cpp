@@ -29,7 +29,7 @@ using caldrix::Quantities;
 
 namespace {
 
-const QString WINDOW_TITLE = QStringLiteral("Caldrix chart");
+const QString WINDOW_TITLE = QString::fromLatin1(caldrix::CHART_WINDOW_TITLE);
 using caldrix::chart::ChartKind;
 
 constexpr QSize PREFERRED_SIZE(1000, 600);

@@ -313,6 +313,7 @@ DecimalSeparator decimal_point_named(const std::string& text, Format format) {
 
 std::string joined(const std::vector<const Input*>& inputs) {
     std::vector<std::string_view> options;
+    options.reserve(inputs.size());
     for (const Input* input : inputs) options.push_back(input->option);
     return listed(options);
 }

@@ -21,9 +21,9 @@ std::string_view CellWriter::text(std::size_t column, float value) {
         if (notation_ == Notation::TwoDecimals) {
             sizes_[column] = format_number(value, separator_, texts_[column]).size();
         } else {
-            sizes_[column] = caldrix::shortest_text(value, separator_.text(), WholeNumbers::with_point_zero,
-                                                    texts_[column])
-                                 .size();
+            sizes_[column] =
+                caldrix::shortest_text(value, separator_.text(), WholeNumbers::WithPointZero, texts_[column])
+                    .size();
         }
         last_bits_[column] = bits;
         cached_[column] = true;
@@ -34,7 +34,7 @@ std::string_view CellWriter::text(std::size_t column, float value) {
 // A whole number gets ".0", so that a column reads as floats whatever its
 // values; an exponent already says so.
 std::string shortest_text(float value, const DecimalSeparator& separator) {
-    return caldrix::shortest_text(value, separator.text(), WholeNumbers::with_point_zero);
+    return caldrix::shortest_text(value, separator.text(), WholeNumbers::WithPointZero);
 }
 
 } // namespace caldrix::cli

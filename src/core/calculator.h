@@ -20,14 +20,8 @@
 
 namespace caldrix {
 
-// The two preset powers: the solar power at the top of the atmosphere and
-// its quarter, the average over a rotating sphere.
-inline constexpr float TOA_POWER = 1361.0F;
-inline constexpr float TOA_OVER_4_POWER = 340.25F;
-
-// Where the window starts: the albedo start_up stores, and the text its
-// Celsius box holds before start_up commits it.
-inline constexpr float START_ALBEDO = 30.0F;
+// The text the Celsius box holds before start_up commits it (the albedo it
+// stores first is the model's START_ALBEDO).
 inline constexpr std::string_view START_CELSIUS_TEXT = "15";
 
 class Calculator {

@@ -24,6 +24,15 @@ namespace caldrix {
 // The extended number nearest to 5.67e-8 W m^-2 K^-4:
 // 0xF3864F2DF354E235 * 2^(0x3FE6 - 16383 - 63) = 5.670000000000000000098...e-8.
 inline constexpr Extended STEFAN_SIGMA = Extended::from_bits(0x3FE6, 0xF3864F2DF354E235);
+
+// The two preset powers: the solar power at the top of the atmosphere and
+// its quarter, the average over a rotating sphere.
+inline constexpr float TOA_POWER = 1361.0F;
+inline constexpr float TOA_OVER_4_POWER = 340.25F;
+
+// The albedo the calculator stores at start-up, before its Celsius box's
+// text is committed.
+inline constexpr float START_ALBEDO = 30.0F;
 // Exactly 273, not 273.15: the temperature scales are tied by this offset.
 inline constexpr float KELVIN_OFFSET = 273.0F;
 // The albedo is stored in percent.

@@ -61,7 +61,7 @@ std::string_view shortest_text(float value, std::string_view decimal_point, Whol
         text = append(text, std::isnan(value) ? "nan" : "inf");
         return {out.data(), static_cast<std::size_t>(text - out.data())};
     }
-    const bool point_zero = whole == WholeNumbers::with_point_zero;
+    const bool point_zero = whole == WholeNumbers::WithPointZero;
     if (value == 0) {
         *text++ = '0';
         if (point_zero) {
@@ -110,7 +110,7 @@ std::string_view shortest_text(float value, std::string_view decimal_point, Whol
                 *text++ = '0';
             }
         } else {
-            const auto integer_digits = static_cast<std::size_t>(exponent + 1);
+            const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
             text = append(text, {digits, integer_digits});
             text = append(text, decimal_point);
             text = append(text, {digits + integer_digits, static_cast<std::size_t>(count) - integer_digits});

@@ -14,7 +14,7 @@ namespace caldrix {
 
 // How a whole number is written in the fixed form: "16777216", or, so that
 // a column of them reads as floats, "16777216.0".
-enum class WholeNumbers { plain, with_point_zero };
+enum class WholeNumbers { Plain, WithPointZero };
 
 // The fewest significant digits that read back (rounding to nearest, ties
 // to even) as exactly this float, and of those the digits nearest to its
@@ -24,7 +24,7 @@ enum class WholeNumbers { plain, with_point_zero };
 // "inf", "-inf", "nan" and "-nan" for the values that are not finite. The
 // decimal point is `decimal_point`.
 std::string shortest_text(float value, std::string_view decimal_point = ".",
-                          WholeNumbers whole = WholeNumbers::plain);
+                          WholeNumbers whole = WholeNumbers::Plain);
 
 // The same text, written into `out` without allocating, for callers that
 // write millions (caldrix-cli's tables); a view into `out`.

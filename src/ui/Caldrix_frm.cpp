@@ -19,7 +19,6 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -104,13 +103,6 @@ bool is_button(const QEvent* event, Qt::MouseButton button) {
     }
 }
 
-// A request made here goes the way the toolkit's own go: to `target`, then
-// up its parents while no one handles it.
-void send_context_menu_request(QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
-    QContextMenuEvent request(reason, at, target->mapToGlobal(at), QGuiApplication::keyboardModifiers());
-    QCoreApplication::sendEvent(target, &request);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -158,11 +150,8 @@ TForm1::TForm1(QWidget* parent)
     AboutBox = std::make_unique<TAboutBox>(this);
     // The toolkit turns the menu key into a context-menu request for the
     // focus widget; Shift+F10, the other key for it, does the same here.
-    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
-        send_context_menu_request(target, QContextMenuEvent::Keyboard,
-                                  target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
-    });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
+            &TForm1::request_context_menu_by_key);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
             &TForm1::show_chart);
 }
@@ -201,76 +190,10 @@ void TForm1::show_chart() {
 
 void TForm1::TOA_UILabelClick() { Shell_Open(DATA_SOURCE_URL, 1); }
 
-void TForm1::FormContextPopup(QObject* /*sender*/, QPoint /*mouse_position*/, bool& /*handled*/) {
-    const Tqv_File_Version_Info& info = File_Version_Info();
-    AboutBox->set_texts({info.ProductName, tr("Version %1").arg(info.FileVersion),
-                         tr("Copyright %1").arg(info.LegalCopyright), info.FileDescription});
-    AboutBox->exec();
-    // The window the dialog came from is active again, with the focus where
-    // it was, whatever the window manager would pick next.
-    activateWindow();
-}
-
-// Labels, panels, buttons and radio buttons leave the request to their
-// parent, so it reaches the window once, whichever control it began on.
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    if (!raise_context_popup(this, event)) event->ignore();
-}
-
-bool TForm1::raise_context_popup(QObject* sender, QContextMenuEvent* event) {
-    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
-    bool handled = false;
-    FormContextPopup(sender, keyboard ? QPoint(-1, -1) : event->pos(), handled);
-    return handled;
-}
-
 std::optional<Box> TForm1::box_of(const QObject* widget) const {
     const auto edit = std::find(edits_.begin(), edits_.end(), widget);
     if (edit == edits_.end()) return std::nullopt;
     return static_cast<Box>(edit - edits_.begin());
-}
-
-// The edit menu that follows the dialog. On X11 it opens once the window is
-// active again, so that a screen reader hears the box get its focus back
-// first and then the menu, which is not left open behind a window that has
-// not yet got the keys. On Wayland a menu may only open in answer to the
-// latest input, so it opens at once, in answer to the click or key press that
-// closed the dialog; the window's activation comes much later there.
-void TForm1::follow_with_edit_menu(Box box, const QContextMenuEvent& request) {
-    pending_edit_menu_ = PendingEditMenu{box, request.reason(), request.pos()};
-    if (isActiveWindow() || runs_on_wayland()) open_pending_edit_menu();
-}
-
-void TForm1::open_pending_edit_menu() {
-    if (!pending_edit_menu_) return;
-    const PendingEditMenu pending = *pending_edit_menu_;
-    pending_edit_menu_.reset();
-    if (!isVisible()) return; // closed meanwhile (the program is ending)
-    QLineEdit* edit = edits_[index_of(pending.box)];
-    if (!edit->hasFocus()) {
-        // Whatever the menu does happens in the box that has the keys: the
-        // box takes the focus first, as a left click gives it (nothing
-        // selected), and the box that loses it is committed as on any move
-        // within the window. Where the window is not active yet (Wayland),
-        // that commit comes with its activation.
-        edit->setFocus(Qt::MouseFocusReason);
-        edit->deselect();
-    }
-    QContextMenuEvent request(pending.reason, pending.at, edit->mapToGlobal(pending.at));
-    replaying_menu_request_ = true;
-    QCoreApplication::sendEvent(edit, &request);
-    replaying_menu_request_ = false;
-    // A menu opened from the keyboard starts on its first item, which a
-    // screen reader announces with the menu.
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu != nullptr && pending.reason == QContextMenuEvent::Keyboard) {
-        for (QAction* action : menu->actions()) {
-            if (action->isEnabled() && !action->isSeparator()) {
-                menu->setActiveAction(action);
-                break;
-            }
-        }
-    }
 }
 
 std::string TForm1::text(Box box) const { return edits_[index_of(box)]->text().toStdString(); }
@@ -304,10 +227,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // Its press must not move the focus, which would commit the box
         // being typed in; no control here has a use for it.
         const QPoint at = static_cast<const QMouseEvent*>(event)->position().toPoint();
-        if (event->type() == QEvent::MouseButtonRelease && rect().contains(at)) {
-            QWidget* target = childAt(at) != nullptr ? childAt(at) : this;
-            send_context_menu_request(target, QContextMenuEvent::Mouse, target->mapFrom(this, at));
-        }
+        if (event->type() == QEvent::MouseButtonRelease && rect().contains(at)) request_context_menu_at(at);
         return true;
     }
     if (const std::optional<Box> box = box_of(watched)) {
@@ -325,7 +245,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             // An edit box handles the request itself with its edit menu, so
             // the dialog comes first, here, and the menu after it.
             auto* request = static_cast<QContextMenuEvent*>(event);
-            if (!raise_context_popup(watched, request)) follow_with_edit_menu(*box, *request);
+            raise_context_popup(watched, *request);
+            follow_with_edit_menu(*box, *request);
             return true;
         }
         return false;
@@ -369,58 +290,6 @@ bool TForm1::Power_UIEditKeyPress(Box sender, const QKeyEvent* key) {
     if (!types_carriage_return(key)) return false;
     run_exit_handler_of(*this, sender);
     return true; // the box neither beeps nor inserts anything
-}
-
-// Within a row the arrow keys move to the row's other enabled radio button,
-// wrapping, and check it.
-bool TForm1::move_within_radio_row(QRadioButton* from, int key) {
-    int step = 0;
-    if (key == Qt::Key_Right || key == Qt::Key_Down) step = 1;
-    if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
-    if (step == 0) return false;
-    QList<QRadioButton*> row;
-    for (QRadioButton* radio :
-         from->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-        if (radio->isEnabled()) row << radio;
-    }
-    std::sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-    const qsizetype at = row.indexOf(from);
-    if (at < 0) return false;
-    QRadioButton* to = row[(at + step + row.size()) % row.size()];
-    to->setFocus(Qt::OtherFocusReason);
-    to->setChecked(true);
-    return true;
-}
-
-// Edit boxes, buttons, then the checked radio button of each row.
-QList<QWidget*> TForm1::tab_cycle() const {
-    QList<QWidget*> cycle{ui->Temp_K_UIEdit, ui->Temp_C_UIEdit,      ui->Temp_F_UIEdit,
-                          ui->Power_UIEdit,  ui->Albedo_UIEdit,      ui->Dummy_Compute_UIButton,
-                          ui->TOA_UIButton,  ui->TOA_over_4_UIButton};
-    for (QWidget* row : {ui->Panel2, ui->Panel3, ui->Panel4}) {
-        for (QRadioButton* radio : row->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-            if (radio->isChecked()) cycle << radio;
-        }
-    }
-    return cycle;
-}
-
-// Our own Tab order: the toolkit would enter a radio row at its first enabled
-// button rather than the checked one.
-bool TForm1::focusNextPrevChild(bool next) {
-    const QList<QWidget*> cycle = tab_cycle();
-    QWidget* current = focusWidget();
-    qsizetype at = cycle.indexOf(current);
-    if (at < 0 && current != nullptr) { // an unchecked radio button: find its row's place
-        for (qsizetype i = 0; i < cycle.size(); ++i) {
-            if (cycle[i]->parentWidget() == current->parentWidget() && qobject_cast<QRadioButton*>(current))
-                at = i;
-        }
-    }
-    const qsizetype count = cycle.size();
-    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
-    cycle[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 // Mouse events reach the native window before any control (see eventFilter).

@@ -115,11 +115,17 @@ class TForm1 : public QWidget, private caldrix::BoxTexts, private caldrix::Compu
     // Enter in any edit box commits it; returns true when the key is swallowed.
     bool Power_UIEditKeyPress(caldrix::Box sender, const QKeyEvent* key);
     bool moves_focus_within_window(const QEvent* focus_out) const;
+
+    // Navigation (Caldrix_frm_navigation.cpp).
     bool move_within_radio_row(QRadioButton* from, int key);
-    bool raise_context_popup(QObject* sender, QContextMenuEvent* event);
+    QList<QWidget*> tab_cycle() const;
+
+    // The context-menu sequence (Caldrix_frm_context_menu.cpp).
+    void raise_context_popup(QObject* sender, const QContextMenuEvent& request);
+    void request_context_menu_at(QPoint at);
+    void request_context_menu_by_key();
     void follow_with_edit_menu(caldrix::Box box, const QContextMenuEvent& request);
     void open_pending_edit_menu();
-    QList<QWidget*> tab_cycle() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     std::array<QLineEdit*, 5> edits_{}; // indexed by caldrix::Box

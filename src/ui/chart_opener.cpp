@@ -21,7 +21,7 @@ QString& module_file_override() {
 
 } // namespace
 
-ChartOpener::ChartOpener(TForm1& calculator) : calculator_(calculator) {}
+ChartOpener::ChartOpener(TForm1& form) : form_(form) {}
 
 // The chart window goes before the module is unloaded at exit.
 ChartOpener::~ChartOpener() = default;
@@ -33,20 +33,20 @@ QString ChartOpener::module_file() {
 
 void ChartOpener::set_module_file(const QString& file) { module_file_override() = file; }
 
-const caldrix::Quantities& ChartOpener::values() const { return calculator_.values(); }
-const caldrix::DecimalSeparator& ChartOpener::separator() const { return calculator_.separator(); }
+const caldrix::Quantities& ChartOpener::values() const { return form_.values(); }
+const caldrix::DecimalSeparator& ChartOpener::separator() const { return form_.separator(); }
 
 bool ChartOpener::load() {
     module_.setFileName(module_file());
     const auto make_chart = reinterpret_cast<caldrix::MakeChart>(module_.resolve(caldrix::MAKE_CHART_SYMBOL));
     if (make_chart == nullptr) {
         QMessageBox::warning(
-            &calculator_, QStringLiteral("Caldrix chart"),
+            &form_, QString::fromLatin1(caldrix::CHART_WINDOW_TITLE),
             QStringLiteral("The chart could not be opened.\n\n%1").arg(module_.errorString()));
         return false;
     }
     chart_.reset(make_chart(*this));
-    connect(&calculator_, &TForm1::committed, this, [this] { chart_->redraw(); });
+    connect(&form_, &TForm1::committed, this, [this] { chart_->redraw(); });
     return true;
 }
 
@@ -59,8 +59,8 @@ void ChartOpener::show() {
     // the place the user left it at.
     if (first) {
         place_frame(window, [this](QSize frame, const QRect& available) {
-            const QScreen* screen = calculator_.screen();
-            return beside(calculator_.frameGeometry(), frame,
+            const QScreen* screen = form_.screen();
+            return beside(form_.frameGeometry(), frame,
                           screen != nullptr ? screen->availableGeometry() : available);
         });
     }

@@ -19,7 +19,7 @@ class ChartOpener : public QObject, private caldrix::ChartSource {
     Q_OBJECT
 
   public:
-    explicit ChartOpener(TForm1& calculator);
+    explicit ChartOpener(TForm1& form);
     ~ChartOpener() override;
 
     // Shows the chart window, or raises it when it is already shown. A
@@ -37,7 +37,7 @@ class ChartOpener : public QObject, private caldrix::ChartSource {
     const caldrix::DecimalSeparator& separator() const override;
     bool load();
 
-    TForm1& calculator_;
+    TForm1& form_;
     QLibrary module_;
     std::unique_ptr<caldrix::Chart> chart_;
 };

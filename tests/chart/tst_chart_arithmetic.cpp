@@ -115,12 +115,12 @@ void TestChartArithmetic::curves_have_every_sample_data() {
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
     QTest::addColumn<Spacing>("spacing");
-    QTest::newRow("albedo 0..100 at 557.26 W/m2") << true << 557.26 << 0.0 << 100.0 << Spacing::fourth_root;
-    QTest::newRow("albedo -20..100 at 1361 W/m2") << true << 1361.0 << -20.0 << 100.0 << Spacing::fourth_root;
-    QTest::newRow("power 0..3000 at 30 %") << false << 30.0 << 0.0 << 3000.0 << Spacing::fourth_root;
+    QTest::newRow("albedo 0..100 at 557.26 W/m2") << true << 557.26 << 0.0 << 100.0 << Spacing::FourthRoot;
+    QTest::newRow("albedo -20..100 at 1361 W/m2") << true << 1361.0 << -20.0 << 100.0 << Spacing::FourthRoot;
+    QTest::newRow("power 0..3000 at 30 %") << false << 30.0 << 0.0 << 3000.0 << Spacing::FourthRoot;
     QTest::newRow("power 1e-3..1e4 logarithmic at 30 %")
-        << false << 30.0 << 1e-3 << 1e4 << Spacing::logarithmic;
-    QTest::newRow("power 1..1e30 logarithmic at 0 %") << false << 0.0 << 1.0 << 1e30 << Spacing::logarithmic;
+        << false << 30.0 << 1e-3 << 1e4 << Spacing::Logarithmic;
+    QTest::newRow("power 1..1e30 logarithmic at 0 %") << false << 0.0 << 1.0 << 1e30 << Spacing::Logarithmic;
 }
 
 void TestChartArithmetic::curves_have_every_sample() {

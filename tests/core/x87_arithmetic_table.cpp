@@ -673,15 +673,15 @@ void shortest_texts() {
         WholeNumbers whole;
         const char* text;
     } layouts[] = {
-        {0x440B5067U, ",", WholeNumbers::plain, "557,2563"},
-        {0x749DC5AEU, ",", WholeNumbers::plain, "1e+32"},
-        {0x541E8229U, ".", WholeNumbers::plain, "2723154231296"},
-        {0x541E8229U, ".", WholeNumbers::with_point_zero, "2.7231542e+12"},
-        {0x4B800000U, ",", WholeNumbers::with_point_zero, "16777216,0"},
-        {0x49742400U, ".", WholeNumbers::with_point_zero, "1e+06"},
-        {0x42C80000U, ".", WholeNumbers::with_point_zero, "100.0"},
-        {0x80000000U, ",", WholeNumbers::with_point_zero, "-0,0"},
-        {0x7F800000U, ".", WholeNumbers::with_point_zero, "inf"},
+        {0x440B5067U, ",", WholeNumbers::Plain, "557,2563"},
+        {0x749DC5AEU, ",", WholeNumbers::Plain, "1e+32"},
+        {0x541E8229U, ".", WholeNumbers::Plain, "2723154231296"},
+        {0x541E8229U, ".", WholeNumbers::WithPointZero, "2.7231542e+12"},
+        {0x4B800000U, ",", WholeNumbers::WithPointZero, "16777216,0"},
+        {0x49742400U, ".", WholeNumbers::WithPointZero, "1e+06"},
+        {0x42C80000U, ".", WholeNumbers::WithPointZero, "100.0"},
+        {0x80000000U, ",", WholeNumbers::WithPointZero, "-0,0"},
+        {0x7F800000U, ".", WholeNumbers::WithPointZero, "inf"},
     };
     for (const auto& row : layouts) {
         check_text("shortest text of float " + hex(row.single) + " with \"" + row.point + "\"",

@@ -4,8 +4,6 @@
 
 #include "axis_scale.h"
 
-#include "calculator.h"
-
 #include <algorithm>
 #include <cmath>
 

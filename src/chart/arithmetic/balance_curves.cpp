@@ -79,7 +79,7 @@ std::vector<CurvePoint> temperature_against_albedo(float power, Span albedos) {
 
 std::vector<CurvePoint> temperature_against_power(float albedo, Span powers, Spacing spacing) {
     std::vector<float> xs;
-    if (spacing == Spacing::logarithmic) {
+    if (spacing == Spacing::Logarithmic) {
         const Span floats = within_floats(powers, std::numeric_limits<float>::denorm_min());
         xs = abscissae(
             floats.low, floats.high, [](double power) { return std::log10(power); },

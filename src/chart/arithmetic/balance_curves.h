@@ -44,10 +44,10 @@ std::optional<float> balanced_temperature(float power, float albedo);
 enum class Spacing {
     // Evenly in the fourth root of the absorbed share or of the power,
     // where the temperature is steepest.
-    fourth_root,
+    FourthRoot,
     // Evenly in the logarithm, for a logarithmic power axis (the span must
     // then be positive).
-    logarithmic,
+    Logarithmic,
 };
 
 // Temperature against albedo across `albedos` at `power`, and against power
@@ -56,7 +56,7 @@ enum class Spacing {
 // float). Faulted samples are left out.
 std::vector<CurvePoint> temperature_against_albedo(float power, Span albedos);
 std::vector<CurvePoint> temperature_against_power(float albedo, Span powers,
-                                                  Spacing spacing = Spacing::fourth_root);
+                                                  Spacing spacing = Spacing::FourthRoot);
 
 // 0..100 %, widened to the next multiple of 10 beyond `albedo`, but never
 // beyond WIDEST_ALBEDO_AXIS.

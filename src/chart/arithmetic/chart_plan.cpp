@@ -90,7 +90,7 @@ ChartPlan power_chart(const Quantities& stored, const DecimalSeparator& separato
         const Decades decades = power_decades(stored.Power, most_across_ticks);
         plan.across = decade_axis(decades);
         plan.curve = temperature_against_power(
-            stored.Albedo, {std::pow(10.0, decades.low), std::pow(10.0, decades.high)}, Spacing::logarithmic);
+            stored.Albedo, {std::pow(10.0, decades.low), std::pow(10.0, decades.high)}, Spacing::Logarithmic);
         for (const CurvePoint& point : plan.curve) {
             if (point.kelvin > 0)
                 plan.drawn.push_back({static_cast<float>(std::log10(point.x)), point.kelvin});
