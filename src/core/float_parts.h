@@ -5,6 +5,8 @@
 // A finite float taken apart into integers, for exact work on its value.
 #pragma once
 
+#include "x87_format.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -32,11 +34,14 @@ inline float float_from_bits(std::uint32_t bits) {
 // Precondition: value is finite.
 inline FloatParts float_parts(float value) {
     const std::uint32_t bits = float_bits(value);
-    const auto field = static_cast<int>((bits >> 23) & 0xFF);
-    const std::uint32_t fraction = bits & 0x7FFFFF;
-    const bool negative = (bits >> 31) != 0;
-    if (field == 0) return {negative, fraction, -149};
-    return {negative, fraction | 0x800000U, field - 150};
+    const auto field = static_cast<int>((bits >> x87::FLOAT_FRACTION_BITS) & x87::FLOAT_EXPONENT_FIELD);
+    const std::uint32_t fraction = bits & x87::FLOAT_FRACTION;
+    const bool negative = (bits & x87::FLOAT_SIGN) != 0;
+    // A unit of the fraction is worth 2^(field - bias - 23); the denormals'
+    // field 0 stands for the smallest normal exponent.
+    constexpr int UNIT = -x87::FLOAT_BIAS - x87::FLOAT_FRACTION_BITS;
+    if (field == 0) return {negative, fraction, UNIT + 1};
+    return {negative, fraction | (x87::FLOAT_FRACTION + 1), field + UNIT};
 }
 
 } // namespace caldrix

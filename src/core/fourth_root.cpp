@@ -14,12 +14,7 @@ namespace caldrix {
 
 namespace {
 
-int bit_length(UInt128 x) {
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    if (high != 0) return 128 - __builtin_clzll(high);
-    const auto low = static_cast<std::uint64_t>(x);
-    return low != 0 ? 64 - __builtin_clzll(low) : 0;
-}
+using x87::bit_length;
 
 // The sign of a * 2^p - b * 2^q, for a and b above zero.
 int compare_scaled(UInt128 a, int p, UInt128 b, int q) {

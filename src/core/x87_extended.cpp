@@ -10,20 +10,14 @@ namespace caldrix {
 
 namespace {
 
-constexpr std::uint64_t INTEGER_BIT = std::uint64_t{1} << 63;
-constexpr std::uint64_t QUIET_BIT = std::uint64_t{1} << 62;
-constexpr int BIAS = 16383;
-constexpr int MAX_EXPONENT = 16383;         // of the largest finite value
-constexpr int MIN_NORMAL_EXPONENT = -16382; // also the scale of the denormals
-constexpr std::uint16_t SIGN = 0x8000;
-constexpr std::uint16_t ALL_ONES_EXPONENT = 0x7FFF;
-
-int leading_zeros(std::uint64_t x) { return __builtin_clzll(x); }
-
-int leading_zeros(UInt128 x) {
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? leading_zeros(high) : 64 + leading_zeros(static_cast<std::uint64_t>(x));
-}
+using x87::BIAS;
+using x87::EXPONENT_FIELD;
+using x87::INTEGER_BIT;
+using x87::leading_zeros;
+using x87::MAX_EXPONENT;
+using x87::MIN_NORMAL_EXPONENT;
+using x87::QUIET_BIT;
+using x87::SIGN;
 
 // A finite nonzero value as significand * 2^(exponent - 63), the significand
 // normalized to have its top bit set (denormals included).
@@ -35,7 +29,7 @@ struct Unpacked {
 
 Unpacked unpack(Extended x) {
     const bool negative = x.is_negative();
-    const int field = x.sign_exponent() & ALL_ONES_EXPONENT;
+    const int field = x.sign_exponent() & EXPONENT_FIELD;
     std::uint64_t significand = x.significand();
     int exponent = field == 0 ? MIN_NORMAL_EXPONENT : field - BIAS;
     const int shift = leading_zeros(significand);
@@ -48,7 +42,7 @@ Extended signed_zero(bool negative) { return Extended::from_bits(negative ? SIGN
 
 // What the x87 gives for an invalid operation: the negative quiet NaN with
 // no other significand bit, "real indefinite".
-Extended default_nan() { return Extended::from_bits(SIGN | ALL_ONES_EXPONENT, INTEGER_BIT | QUIET_BIT); }
+Extended default_nan() { return Extended::from_bits(SIGN | EXPONENT_FIELD, INTEGER_BIT | QUIET_BIT); }
 
 Extended quieted(Extended nan) {
     return Extended::from_bits(nan.sign_exponent(), nan.significand() | QUIET_BIT);
@@ -80,11 +74,9 @@ std::uint64_t shifted_rounded(UInt128 m, int shift, bool inexact) {
 
 } // namespace
 
-Extended Extended::rounded(bool negative, UInt128 mantissa, int exponent, bool inexact) {
-    // Normalized to the top bit of 128: the leading bit is worth 2^leading.
-    const int zeros = leading_zeros(mantissa);
-    mantissa <<= zeros;
-    int leading = exponent + 127 - zeros;
+// Rounding beyond the normal range: to a denormal (or zero) below it, to an
+// infinity above it.
+Extended Extended::beyond_normal(bool negative, int leading, UInt128 mantissa, bool inexact) {
     int shift = 64;
     if (leading < MIN_NORMAL_EXPONENT) {
         shift += MIN_NORMAL_EXPONENT - leading;
@@ -119,7 +111,7 @@ Extended widened(std::uint64_t bits, int exponent_bits, int fraction_bits) {
     if (field == all_ones) {
         if (fraction == 0) return Extended::infinity(negative);
         // Loaded by the x87, a signalling NaN comes in quieted.
-        return Extended::from_bits(static_cast<std::uint16_t>((negative ? SIGN : 0) | ALL_ONES_EXPONENT),
+        return Extended::from_bits(static_cast<std::uint16_t>((negative ? SIGN : 0) | EXPONENT_FIELD),
                                    significand | QUIET_BIT);
     }
     return Extended::from_bits(
@@ -128,10 +120,8 @@ Extended widened(std::uint64_t bits, int exponent_bits, int fraction_bits) {
 
 } // namespace
 
-Extended x87_general::widen(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return widened(bits, 8, 23);
+Extended Extended::general_widen(float value) {
+    return widened(float_bits(value), 8, x87::FLOAT_FRACTION_BITS);
 }
 
 Extended::Extended(double value) {
@@ -140,38 +130,45 @@ Extended::Extended(double value) {
     *this = widened(bits, 11, 52);
 }
 
-float x87_general::narrow(Extended x) {
-    const std::uint32_t sign = x.is_negative() ? 0x80000000U : 0;
+float Extended::general_narrow(Extended x) {
+    using x87::FLOAT_BIAS;
+    using x87::FLOAT_FRACTION;
+    using x87::FLOAT_FRACTION_BITS;
+    using x87::FLOAT_MIN_NORMAL_EXPONENT;
+    const std::uint32_t sign = x.is_negative() ? x87::FLOAT_SIGN : 0;
+    const std::uint32_t all_ones = x87::FLOAT_EXPONENT_FIELD << FLOAT_FRACTION_BITS;
     std::uint32_t bits = 0;
     if (x.is_nan()) {
-        bits = sign | 0x7FC00000U | static_cast<std::uint32_t>((x.significand() >> 40) & 0x7FFFFF);
+        const auto payload =
+            static_cast<std::uint32_t>((x.significand() >> x87::BITS_BELOW_FLOAT) & FLOAT_FRACTION);
+        bits = sign | all_ones | (std::uint32_t{1} << (FLOAT_FRACTION_BITS - 1)) | payload; // quiet
     } else if (x.is_infinite()) {
-        bits = sign | 0x7F800000U;
+        bits = sign | all_ones;
     } else if (x.is_zero()) {
         bits = sign;
     } else {
         const Unpacked parts = unpack(x);
         // 24 significant bits for a normal float; fewer for its denormals,
-        // which are multiples of 2^-149.
+        // which are multiples of 2^(-126 - 23).
         int exponent = parts.exponent;
-        const int shift = 64 + 40 + (exponent < -126 ? -126 - exponent : 0);
+        const int shift = 64 + x87::BITS_BELOW_FLOAT +
+                          (exponent < FLOAT_MIN_NORMAL_EXPONENT ? FLOAT_MIN_NORMAL_EXPONENT - exponent : 0);
         std::uint64_t kept = shifted_rounded(UInt128{parts.significand} << 64, shift, false);
-        if (exponent >= -126) {
-            if (kept == (std::uint64_t{1} << 24)) {
+        if (exponent >= FLOAT_MIN_NORMAL_EXPONENT) {
+            if (kept == (std::uint64_t{1} << (FLOAT_FRACTION_BITS + 1))) {
                 kept >>= 1;
                 ++exponent;
             }
-            bits = exponent > 127 ? sign | 0x7F800000U
-                                  : sign | static_cast<std::uint32_t>(exponent + 127) << 23 |
-                                        static_cast<std::uint32_t>(kept & 0x7FFFFF);
+            bits = exponent > FLOAT_BIAS
+                       ? sign | all_ones
+                       : sign | static_cast<std::uint32_t>(exponent + FLOAT_BIAS) << FLOAT_FRACTION_BITS |
+                             (static_cast<std::uint32_t>(kept) & FLOAT_FRACTION);
         } else {
-            // A carry into bit 23 makes it the smallest normal float.
+            // A carry into the integer bit makes it the smallest normal float.
             bits = sign | static_cast<std::uint32_t>(kept);
         }
     }
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return float_from_bits(bits);
 }
 
 Extended::operator std::uint64_t() const {
@@ -182,7 +179,7 @@ Extended::operator std::uint64_t() const {
     return x.significand >> (63 - x.exponent);
 }
 
-Extended x87_general::add(Extended a, Extended b) {
+Extended Extended::general_add(Extended a, Extended b) {
     if (a.is_nan() || b.is_nan()) return propagated_nan(a, b);
     if (a.is_infinite() || b.is_infinite()) {
         if (a.is_infinite() && b.is_infinite() && a.is_negative() != b.is_negative()) return default_nan();
@@ -216,7 +213,7 @@ Extended x87_general::add(Extended a, Extended b) {
     return Extended::rounded(x.negative, sum, x.exponent - 126, false);
 }
 
-Extended x87_general::multiply(Extended a, Extended b) {
+Extended Extended::general_multiply(Extended a, Extended b) {
     if (a.is_nan() || b.is_nan()) return propagated_nan(a, b);
     const bool negative = a.is_negative() != b.is_negative();
     if (a.is_infinite() || b.is_infinite()) {
@@ -230,7 +227,7 @@ Extended x87_general::multiply(Extended a, Extended b) {
                              false);
 }
 
-Extended x87_general::divide(Extended a, Extended b) {
+Extended Extended::general_divide(Extended a, Extended b) {
     if (a.is_nan() || b.is_nan()) return propagated_nan(a, b);
     const bool negative = a.is_negative() != b.is_negative();
     if (a.is_infinite()) return b.is_infinite() ? default_nan() : Extended::infinity(negative);
@@ -239,21 +236,8 @@ Extended x87_general::divide(Extended a, Extended b) {
     if (a.is_zero()) return signed_zero(negative);
     const Unpacked x = unpack(a);
     const Unpacked y = unpack(b);
-    // 64 or 65 quotient bits from one division, then two more from the
-    // remainder: enough for the rounding bit, and the last remainder says
-    // whether anything is left.
-    const UInt128 numerator = UInt128{x.significand} << 64;
-    UInt128 quotient = numerator / y.significand;
-    UInt128 remainder = numerator - quotient * y.significand; // below the divisor
-    for (int bit = 0; bit < 2; ++bit) {
-        remainder <<= 1;
-        quotient <<= 1;
-        if (remainder >= y.significand) {
-            remainder -= y.significand;
-            quotient |= 1;
-        }
-    }
-    return Extended::rounded(negative, quotient, x.exponent - y.exponent - 66, remainder != 0);
+    const x87::Division division = x87::long_division(x.significand, y.significand);
+    return Extended::rounded(negative, division.quotient, x.exponent - y.exponent - 66, division.inexact);
 }
 
 bool operator==(Extended a, Extended b) {
@@ -267,7 +251,7 @@ bool operator<(Extended a, Extended b) {
     // Sign and magnitude: the exponent field and the significand together
     // order the magnitudes, denormals included.
     const auto magnitude = [](Extended x) {
-        return (UInt128{static_cast<std::uint16_t>(x.sign_exponent() & ALL_ONES_EXPONENT)} << 64) |
+        return (UInt128{static_cast<std::uint16_t>(x.sign_exponent() & EXPONENT_FIELD)} << 64) |
                x.significand();
     };
     if (a.is_negative() != b.is_negative()) return a.is_negative();

@@ -19,13 +19,13 @@
 // look at operands and results to find them.
 #pragma once
 
+#include "float_parts.h"
+#include "x87_format.h"
+
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 namespace caldrix {
-
-__extension__ using UInt128 = unsigned __int128;
 
 class Extended {
   public:
@@ -55,8 +55,12 @@ class Extended {
 
     // The exact value (-1)^negative * (mantissa + a little) * 2^exponent
     // rounded once to extended, where "a little" is some amount strictly
-    // between 0 and 1 when `inexact` is set and 0 otherwise.
-    static Extended rounded(bool negative, UInt128 mantissa, int exponent, bool inexact);
+    // between 0 and 1 when `inexact` is set and 0 otherwise; mantissa is not
+    // 0. Every operation ends here.
+    static Extended rounded(bool negative, UInt128 mantissa, int exponent, bool inexact) {
+        const int zeros = x87::leading_zeros(mantissa);
+        return rounded_normalized(negative, exponent + 127 - zeros, mantissa << zeros, inexact);
+    }
 
     constexpr std::uint16_t sign_exponent() const { return sign_exponent_; }
     constexpr std::uint64_t significand() const { return significand_; }
@@ -90,11 +94,43 @@ class Extended {
     constexpr bool is_finite() const { return (sign_exponent_ & EXPONENT) != EXPONENT; }
 
   private:
-    static constexpr std::uint16_t SIGN = 0x8000;
-    static constexpr std::uint16_t EXPONENT = 0x7FFF;
-    static constexpr int BIAS = 16383;
+    static constexpr std::uint16_t SIGN = x87::SIGN;
+    static constexpr std::uint16_t EXPONENT = x87::EXPONENT_FIELD;
+    static constexpr int BIAS = x87::BIAS;
 
     constexpr std::uint64_t fraction() const { return significand_ << 1; }
+    constexpr int field() const { return sign_exponent_ & EXPONENT; }
+    // Finite, nonzero and not a denormal: nearly every operand, which the
+    // inline operations take the short way.
+    constexpr bool is_normal() const { return static_cast<unsigned>(field() - 1) < 0x7FFEU; }
+
+    // The rounding itself: m with its top bit set, worth 2^leading (plus a
+    // little when inexact), to 64 bits, nearest even. Inline for results in
+    // the normal range; denormals and overflow go to beyond_normal().
+    static Extended rounded_normalized(bool negative, int leading, UInt128 m, bool inexact) {
+        if (leading <= x87::MIN_NORMAL_EXPONENT || leading >= x87::MAX_EXPONENT)
+            return beyond_normal(negative, leading, m, inexact);
+        auto high = static_cast<std::uint64_t>(m >> 64);
+        const auto low = static_cast<std::uint64_t>(m);
+        const bool half = (low >> 63) != 0;
+        if (half && ((low << 1) != 0 || inexact || (high & 1) != 0)) {
+            if (++high == 0) { // carried out of 64 bits
+                high = x87::INTEGER_BIT;
+                ++leading;
+            }
+        }
+        return from_bits(static_cast<std::uint16_t>((negative ? SIGN : 0) | (leading + BIAS)), high);
+    }
+    static Extended beyond_normal(bool negative, int leading, UInt128 m, bool inexact);
+
+    // The general operations (x87_extended.cpp), for any operands: NaNs,
+    // infinities, zeros, denormals, and results near or beyond the ends of
+    // the range.
+    static Extended general_add(Extended a, Extended b);
+    static Extended general_multiply(Extended a, Extended b);
+    static Extended general_divide(Extended a, Extended b);
+    static Extended general_widen(float value);
+    static float general_narrow(Extended x);
 
     template <typename Integer> static constexpr Extended from_integer(Integer value) {
         if constexpr (std::is_signed_v<Integer>) {
@@ -105,7 +141,7 @@ class Extended {
 
     static constexpr Extended from_magnitude(bool negative, std::uint64_t magnitude) {
         if (magnitude == 0) return from_bits(negative ? SIGN : 0, 0);
-        const int shift = __builtin_clzll(magnitude);
+        const int shift = x87::leading_zeros(magnitude);
         magnitude <<= shift;
         return from_bits(static_cast<std::uint16_t>((negative ? SIGN : 0) | (BIAS + 63 - shift)), magnitude);
     }
@@ -114,87 +150,46 @@ class Extended {
     std::uint64_t significand_ = 0;
 };
 
-// The general operations, for any operands: NaNs, infinities, zeros,
-// denormals, and results near or beyond the ends of the range.
-namespace x87_general {
-Extended add(Extended a, Extended b);
-Extended multiply(Extended a, Extended b);
-Extended divide(Extended a, Extended b);
-Extended widen(float value);
-float narrow(Extended x);
-} // namespace x87_general
-
-namespace x87_short {
-
-constexpr int BIAS = 16383;
-
-inline int field(Extended x) { return x.sign_exponent() & 0x7FFF; }
-
-// Finite, nonzero and not a denormal: nearly every operand.
-inline bool is_normal(Extended x) { return static_cast<unsigned>(field(x) - 1) < 0x7FFEU; }
-
-inline int leading_zeros(UInt128 x) {
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(x));
-}
-
-// m, with its top bit set, worth 2^leading (plus a little when inexact),
-// rounded to 64 bits, nearest even.
-inline Extended rounded(bool negative, int leading, UInt128 m, bool inexact) {
-    if (leading <= -16382 || leading >= 16383) return Extended::rounded(negative, m, leading - 127, inexact);
-    auto high = static_cast<std::uint64_t>(m >> 64);
-    const auto low = static_cast<std::uint64_t>(m);
-    const bool half = (low >> 63) != 0;
-    if (half && ((low << 1) != 0 || inexact || (high & 1) != 0)) {
-        if (++high == 0) { // carried out of 64 bits
-            high = std::uint64_t{1} << 63;
-            ++leading;
-        }
-    }
-    return Extended::from_bits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (leading + BIAS)), high);
-}
-
-} // namespace x87_short
-
 inline Extended::Extended(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    const std::uint32_t field = (bits >> 23) & 0xFF;
-    if (field - 1 < 0xFE) {
-        sign_exponent_ = static_cast<std::uint16_t>(((bits >> 16) & SIGN) | (field - 127 + BIAS));
-        significand_ = (std::uint64_t{1} << 63) | (std::uint64_t{bits & 0x7FFFFF} << 40);
+    const std::uint32_t bits = float_bits(value);
+    const std::uint32_t field = (bits >> x87::FLOAT_FRACTION_BITS) & x87::FLOAT_EXPONENT_FIELD;
+    if (field - 1 < x87::FLOAT_EXPONENT_FIELD - 1) { // normal
+        sign_exponent_ = static_cast<std::uint16_t>(((bits & x87::FLOAT_SIGN) != 0 ? SIGN : 0) |
+                                                    (field - x87::FLOAT_BIAS + BIAS));
+        significand_ =
+            x87::INTEGER_BIT | (std::uint64_t{bits & x87::FLOAT_FRACTION} << x87::BITS_BELOW_FLOAT);
     } else {
-        *this = x87_general::widen(value);
+        *this = general_widen(value);
     }
 }
 
 inline Extended::operator float() const {
-    const int exponent = x87_short::field(*this) - BIAS;
+    const int exponent = field() - BIAS;
     // Normal as a float even after rounding up.
-    if (exponent >= -126 && exponent < 127 && (significand_ >> 63) != 0) {
-        std::uint64_t kept = significand_ >> 40;
-        const std::uint64_t below = significand_ & ((std::uint64_t{1} << 40) - 1);
-        const std::uint64_t half = std::uint64_t{1} << 39;
+    if (exponent >= x87::FLOAT_MIN_NORMAL_EXPONENT && exponent < x87::FLOAT_BIAS &&
+        (significand_ >> 63) != 0) {
+        std::uint64_t kept = significand_ >> x87::BITS_BELOW_FLOAT;
+        const std::uint64_t below = significand_ & ((std::uint64_t{1} << x87::BITS_BELOW_FLOAT) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (x87::BITS_BELOW_FLOAT - 1);
         if (below > half || (below == half && (kept & 1) != 0)) ++kept;
-        // A carry to 2^24 moves into the exponent field by itself.
+        // The integer bit lands on the exponent field's lowest bit, which is
+        // why the field is one less; a carry to 2^24 moves into it by itself.
         const std::uint32_t bits =
-            (is_negative() ? 0x80000000U : 0) |
-            ((static_cast<std::uint32_t>(exponent + 126) << 23) + static_cast<std::uint32_t>(kept));
-        float value = 0;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
+            (is_negative() ? x87::FLOAT_SIGN : 0) |
+            ((static_cast<std::uint32_t>(exponent + x87::FLOAT_BIAS - 1) << x87::FLOAT_FRACTION_BITS) +
+             static_cast<std::uint32_t>(kept));
+        return float_from_bits(bits);
     }
-    return x87_general::narrow(*this);
+    return general_narrow(*this);
 }
 
 inline Extended operator+(Extended a, Extended b) {
-    using namespace x87_short;
-    if (is_normal(a) && is_normal(b)) {
-        const auto magnitude = [](Extended x) { return (UInt128(field(x)) << 64) | x.significand(); };
+    if (a.is_normal() && b.is_normal()) {
+        const auto magnitude = [](Extended x) { return (UInt128(x.field()) << 64) | x.significand(); };
         const bool b_larger = magnitude(b) > magnitude(a);
         const Extended x = b_larger ? b : a;
         const Extended y = b_larger ? a : b;
-        const int distance = field(x) - field(y);
+        const int distance = x.field() - y.field();
         if (distance < 64) {
             // Bits 126..63 hold the larger, and the smaller shifted by less
             // than 64 loses nothing: the sum is exact before its rounding.
@@ -202,52 +197,34 @@ inline Extended operator+(Extended a, Extended b) {
             const UInt128 smaller = (UInt128{y.significand()} << 63) >> distance;
             const UInt128 sum = x.is_negative() == y.is_negative() ? larger + smaller : larger - smaller;
             if (sum == 0) return Extended(); // x - x is +0 when rounding to nearest
-            const int zeros = leading_zeros(sum);
-            return rounded(x.is_negative(), field(x) - BIAS + 1 - zeros, sum << zeros, false);
+            return Extended::rounded(x.is_negative(), sum, x.field() - Extended::BIAS - 126, false);
         }
     }
-    return x87_general::add(a, b);
+    return Extended::general_add(a, b);
 }
 
 inline Extended operator*(Extended a, Extended b) {
-    using namespace x87_short;
-    if (is_normal(a) && is_normal(b)) {
-        UInt128 product = UInt128{a.significand()} * b.significand(); // in [2^126, 2^128)
-        int leading = field(a) + field(b) - 2 * BIAS;
+    if (a.is_normal() && b.is_normal()) {
+        // In [2^126, 2^128): one bit of normalizing at most.
+        UInt128 product = UInt128{a.significand()} * b.significand();
+        int leading = a.field() + b.field() - 2 * Extended::BIAS;
         if ((product >> 127) != 0) {
             ++leading;
         } else {
             product <<= 1;
         }
-        return rounded(a.is_negative() != b.is_negative(), leading, product, false);
+        return Extended::rounded_normalized(a.is_negative() != b.is_negative(), leading, product, false);
     }
-    return x87_general::multiply(a, b);
+    return Extended::general_multiply(a, b);
 }
 
 inline Extended operator/(Extended a, Extended b) {
-    using namespace x87_short;
-    if (is_normal(a) && is_normal(b)) {
-        // 64 or 65 quotient bits from one division, then two more from the
-        // remainder: enough for the rounding bit, and the last remainder
-        // says whether anything is left.
-        const std::uint64_t divisor = b.significand();
-        const UInt128 numerator = UInt128{a.significand()} << 64;
-        UInt128 quotient = numerator / divisor;
-        UInt128 remainder = numerator - quotient * divisor; // below the divisor
-        for (int bit = 0; bit < 2; ++bit) {
-            remainder <<= 1;
-            quotient <<= 1;
-            if (remainder >= divisor) {
-                remainder -= divisor;
-                quotient |= 1;
-            }
-        }
-        // The quotient is worth 2^(field(a) - field(b) - 66) per unit.
-        const int zeros = leading_zeros(quotient);
-        return rounded(a.is_negative() != b.is_negative(), field(a) - field(b) - 66 + 127 - zeros,
-                       quotient << zeros, remainder != 0);
+    if (a.is_normal() && b.is_normal()) {
+        const x87::Division division = x87::long_division(a.significand(), b.significand());
+        return Extended::rounded(a.is_negative() != b.is_negative(), division.quotient,
+                                 a.field() - b.field() - 66, division.inexact);
     }
-    return x87_general::divide(a, b);
+    return Extended::general_divide(a, b);
 }
 
 } // namespace caldrix
