@@ -4,6 +4,7 @@
 
 // caldrix-cli: the window's calculator for scripts, tables and sweeps.
 #include "arguments.h"
+#include "column_widths.h"
 #include "table_stream.h"
 #include "usage_error.h"
 
@@ -79,7 +80,8 @@ int main(int argc, char* argv[]) {
     const StreamSettings settings{.notation = request->notation,
                                   .decimal_point = request->decimal_point,
                                   .threads = usable_processors() > 1 ? 2U : 1U};
-    const auto format = make_table_format(request->format, utf8_locale());
+    const auto format =
+        make_table_format(request->format, utf8_locale(), text_column_widths(table, request->notation));
     const StreamResult result = stream_table(table, *format, settings, STDOUT_FILENO, stderr);
     if (!written(result.write_error)) return EmptyCells;
     return result.rows_with_empty_cells == 0 ? AllComputed : EmptyCells;

@@ -37,20 +37,19 @@ char* pad_left(char* out, std::string_view text, std::size_t width) {
 
 std::string_view label(const Column& column, bool utf8) { return utf8 ? column.label : column.ascii_label; }
 
-// Aligned columns, numbers right-aligned under their labels. A number wider
-// than its column (1E18 and up) pushes the rest of its row to the right. No
-// line ends in blanks (a row whose last cells are empty).
+// Aligned columns, numbers right-aligned under their labels, each column as
+// wide as its widest text can be (column_widths.h). No line ends in blanks
+// (a row whose last cells are empty).
 class TextFormat final : public TableFormat {
   public:
-    static constexpr std::size_t WIDTH = 12;
     static constexpr std::string_view GAP = "  ";
 
-    explicit TextFormat(bool utf8) : utf8_(utf8) {}
+    TextFormat(bool utf8, const std::array<std::size_t, 5>& widths) : utf8_(utf8), widths_(widths) {}
 
     void begin(std::string& out) const override {
         for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
             if (i != 0) out += GAP;
-            pad_left(out, label(COLUMNS[i], utf8_), WIDTH);
+            pad_left(out, label(COLUMNS[i], utf8_), widths_[i]);
         }
         out += '\n';
     }
@@ -58,16 +57,17 @@ class TextFormat final : public TableFormat {
         char* const start = out;
         for (std::size_t i = 0; i < cells.text.size(); ++i) {
             if (i != 0) out = put(out, GAP);
-            out = pad_left(out, cells.present[i] ? cells.text[i] : std::string_view(), WIDTH);
+            out = pad_left(out, cells.present[i] ? cells.text[i] : std::string_view(), widths_[i]);
         }
         while (out != start && out[-1] == ' ') --out;
         *out++ = '\n';
         return out;
     }
+    void end(std::string&) const override {}
 
   private:
     bool utf8_;
-    void end(std::string&) const override {}
+    std::array<std::size_t, 5> widths_;
 };
 
 // Csv and tsv: a header row of the column names, then one line per row; an
@@ -194,10 +194,11 @@ char field_separator(Format format) {
     return ',';
 }
 
-std::unique_ptr<TableFormat> make_table_format(Format format, bool utf8) {
+std::unique_ptr<TableFormat> make_table_format(Format format, bool utf8,
+                                               const std::array<std::size_t, 5>& text_widths) {
     switch (format) {
     case Format::Text:
-        return std::make_unique<TextFormat>(utf8);
+        return std::make_unique<TextFormat>(utf8, text_widths);
     case Format::Csv:
         return std::make_unique<DelimitedFormat>(',');
     case Format::Tsv:

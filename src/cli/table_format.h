@@ -10,6 +10,8 @@
 #include "cells.h"
 #include "text_buffer.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -44,6 +46,9 @@ class TableFormat {
 // The format's writer.
 // `utf8`: whether the locale's characters are UTF-8, so that the text and
 // markdown headers may write "W/m²" and "°C" rather than "W/m^2" and "degC".
-std::unique_ptr<TableFormat> make_table_format(Format format, bool utf8 = true);
+// `text_widths`: the text format's column widths (column_widths.h).
+std::unique_ptr<TableFormat> make_table_format(Format format, bool utf8 = true,
+                                               const std::array<std::size_t, 5>& text_widths = {12, 12, 12,
+                                                                                                12, 12});
 
 } // namespace caldrix::cli

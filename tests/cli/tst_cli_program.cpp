@@ -220,14 +220,25 @@ void TestCliProgram::output_data() {
            "so neighbouring rows can repeat the same value\n"
         << 0;
     // A step that spans the whole range is no finer than the floats; the
-    // row whose last cells are empty ends at its last value.
+    // row whose last cells are empty ends at its last value; each column is
+    // as wide as its quantity's widest text (the power's is unbounded here).
+    const QString wide_header =
+        "             power W/m²      albedo %                        K                  "
+        "     °C                       °F\n";
     QTest::newRow("step spanning the float range, last cells empty")
         << args("--kelvin 0:3.4028235e38:3.4028235e38 --albedo 30") << c
-        << TEXT_HEADER + "        0.00         30.00          0.00       -273.00       -459.40\n"
-                         "                     30.00  3.4028234663852886E38  3.4028234663852886E38\n"
+        << wide_header +
+               "                   0.00         30.00                     0.00                  -273.00"
+               "                  -459.40\n"
+               "                                30.00    3.4028234663852886E38    3.4028234663852886E38\n"
         << "caldrix-cli: row 2 (kelvin 3.4028234663852886E38, albedo 30.00): power and fahrenheit cannot be "
            "computed, their cells are left empty\n"
         << 1;
+    QTest::newRow("text columns as wide as a power of 8.1E20")
+        << args("--kelvin 1e7 --albedo 30") << c
+        << "             power W/m²      albedo %             K            °C            °F\n"
+           "  8.0999997753030135E20         30.00   10000000.00    9999727.00   17999540.00\n"
+        << "" << 0;
     // Where the locale's characters are not UTF-8, the units in ASCII.
     QTest::newRow("text under LC_ALL=C")
         << args("--power 1361 --albedo 30") << "C"
