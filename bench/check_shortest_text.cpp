@@ -2,24 +2,31 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Run by hand (some minutes per core):
-//   build/dev/bench/check_shortest_text [threads [first-bits last-bits]]
-// For every positive finite float (or the bit patterns given, in hex), the
-// core's shortest digits (Dragonbox) against free-format digit generation
-// on exact integers, the core's own method before it: the fewest digits
-// that read back, the nearer of two last digits, the even one at a tie.
-// Prints every difference and a count.
+// Run by hand:
+//   build/dev/bench/check_shortest_text exact|to_chars [threads [first-bits last-bits [stride]]]
+// For every positive finite float (or the bit patterns given, in hex, every
+// stride-th of them), the core's shortest digits (Dragonbox) against
+//  - exact: free-format digit generation on exact integers, the core's own
+//    method before it (the fewest digits that read back, the nearer of two
+//    last digits, the even one at a tie); hours on one core, bigger floats
+//    take longer;
+//  - to_chars: the standard library's shortest std::to_chars, another
+//    implementation of the same rule (minutes).
+// Prints every difference and a count. Negative floats have the same digits.
 #include "float_parts.h"
 #include "shortest_text.h"
 #include "wide_integer.h"
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -116,37 +123,76 @@ ShortestDigits exact_shortest_digits(FloatParts parts) {
     }
 }
 
+// The digits and place of std::to_chars's shortest text ("1.5e-05",
+// "1500", "0.015"), as shortest_digits gives them.
+ShortestDigits to_chars_digits(float value) {
+    char buffer[64];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::string digits;
+    int point = 0;
+    bool after_point = false;
+    const char* c = buffer;
+    for (; c != end && *c != 'e'; ++c) {
+        if (*c == '.') {
+            after_point = true;
+            continue;
+        }
+        if (!after_point) ++point;
+        digits += *c;
+    }
+    if (c != end) { // "e+06", "e-44"
+        int exponent = 0;
+        std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+        point += exponent;
+    }
+    // Leading zeros move the place; trailing ones are not digits.
+    const std::size_t first = digits.find_first_not_of('0');
+    point -= static_cast<int>(first);
+    digits = digits.substr(first, digits.find_last_not_of('0') + 1 - first);
+    return {digits, point};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    unsigned threads = argc >= 2 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10))
+    const bool exact = argc >= 2 && std::string_view(argv[1]) == "exact";
+    if (argc < 2 || (!exact && std::string_view(argv[1]) != "to_chars")) {
+        std::fputs("usage: check_shortest_text exact|to_chars [threads [first-bits last-bits [stride]]]\n",
+                   stderr);
+        return 2;
+    }
+    unsigned threads = argc >= 3 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10))
                                  : std::thread::hardware_concurrency();
     threads = std::max(threads, 1U);
     std::uint64_t first = 0x00000001;
     std::uint64_t last = 0x7F7FFFFF;
-    if (argc == 4) {
-        first = std::strtoull(argv[2], nullptr, 16);
-        last = std::strtoull(argv[3], nullptr, 16);
+    std::uint64_t stride = 1;
+    if (argc >= 5) {
+        first = std::strtoull(argv[3], nullptr, 16);
+        last = std::strtoull(argv[4], nullptr, 16);
     }
+    if (argc >= 6) stride = std::max<std::uint64_t>(std::strtoull(argv[5], nullptr, 10), 1);
+    std::atomic<std::uint64_t> checked{0};
     std::atomic<std::uint64_t> differences{0};
     std::mutex printing;
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
-            for (std::uint64_t bits = first + t; bits <= last; bits += threads) {
+            for (std::uint64_t bits = first + t * stride; bits <= last; bits += threads * stride) {
                 const float value = float_from_bits(static_cast<std::uint32_t>(bits));
                 const ShortestDigits fast = shortest_digits(value);
-                const ShortestDigits exact = exact_shortest_digits(float_parts(value));
-                if (fast.digits == exact.digits && fast.point == exact.point) continue;
+                const ShortestDigits other =
+                    exact ? exact_shortest_digits(float_parts(value)) : to_chars_digits(value);
+                ++checked;
+                if (fast.digits == other.digits && fast.point == other.point) continue;
                 ++differences;
                 const std::lock_guard<std::mutex> lock(printing);
-                std::printf("%08" PRIx64 " (%.9g): 0.%se%d, exact 0.%se%d\n", bits,
-                            static_cast<double>(value), fast.digits.c_str(), fast.point, exact.digits.c_str(),
-                            exact.point);
+                std::printf("%08" PRIx64 " (%.9g): 0.%se%d, %s 0.%se%d\n", bits, static_cast<double>(value),
+                            fast.digits.c_str(), fast.point, argv[1], other.digits.c_str(), other.point);
             }
         });
     }
     for (std::thread& worker : workers) worker.join();
-    std::printf("%" PRIu64 " floats, %" PRIu64 " differences\n", last - first + 1, differences.load());
+    std::printf("%" PRIu64 " floats, %" PRIu64 " differences\n", checked.load(), differences.load());
     return differences == 0 ? 0 : 1;
 }

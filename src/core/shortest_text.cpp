@@ -35,6 +35,30 @@ char* whole_number_digits(FloatParts parts, char* end) {
     return digits_before(end, UInt128{parts.significand} << parts.exponent);
 }
 
+// The shortest digits of a positive finite float as an integer and a power
+// of ten: Dragonbox's (the fewest digits that read back, ties to even, and of
+// those the nearest to the value, the even one at a tie). A whole number
+// below 2^24 is its own digits less its trailing zeros, worked out directly:
+// the floats there are at most 1 apart, so no shorter digits read back.
+struct Decimal {
+    std::uint32_t significand;
+    int exponent;
+};
+Decimal decimal_of(float magnitude) {
+    constexpr float EXACT_INTEGERS_BELOW = 16777216.0F; // 2^24
+    if (magnitude < EXACT_INTEGERS_BELOW && magnitude == std::trunc(magnitude)) {
+        auto n = static_cast<std::uint32_t>(magnitude);
+        int exponent = 0;
+        while (n % 10 == 0) {
+            n /= 10;
+            ++exponent;
+        }
+        return {n, exponent};
+    }
+    const auto decimal = jkj::dragonbox::to_decimal(magnitude);
+    return {decimal.significand, decimal.exponent};
+}
+
 char* append(char* out, std::string_view text) {
     for (const char c : text) *out++ = c;
     return out;
@@ -43,9 +67,7 @@ char* append(char* out, std::string_view text) {
 } // namespace
 
 ShortestDigits shortest_digits(float value) {
-    // Dragonbox: the fewest digits that read back (ties to even), and of
-    // those the nearest to the value, the even one at a tie.
-    const auto decimal = jkj::dragonbox::to_decimal(std::fabs(value));
+    const Decimal decimal = decimal_of(std::fabs(value));
     char buffer[16];
     char* const end = std::end(buffer);
     char* first = digits_before(end, decimal.significand);
@@ -71,7 +93,7 @@ std::string_view shortest_text(float value, std::string_view decimal_point, Whol
         return {out.data(), static_cast<std::size_t>(text - out.data())};
     }
 
-    const auto decimal = jkj::dragonbox::to_decimal(std::fabs(value));
+    const Decimal decimal = decimal_of(std::fabs(value));
     char digit_buffer[16];
     char* const digits_end = std::end(digit_buffer);
     const char* const digits = digits_before(digits_end, decimal.significand);
