@@ -238,9 +238,8 @@ void ChartPanel::lay_out_texts() {
     const qreal width = std::max<qreal>(size.width() - 2 * PAD, 1);
     title_->setTextWidth(width);
     // One line where the chart is wide enough, broken before the detail
-    // where it is not.
-    // A partner beside it breaks its title alike, so that the plots stand
-    // level.
+    // where it is not; the partner beside it breaks alike, so that the
+    // plots stand level.
     const bool one_line = title_fits_one_line() && (!title_partner_ || title_partner_->title_fits_one_line());
     title_->setPlainText(title_text_.first + (one_line ? ' ' : '\n') + title_text_.second);
     title_->setPos(PAD, PAD);
