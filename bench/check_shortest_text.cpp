@@ -123,11 +123,12 @@ ShortestDigits exact_shortest_digits(FloatParts parts) {
     }
 }
 
-// The digits and place of std::to_chars's shortest text ("1.5e-05",
-// "1500", "0.015"), as shortest_digits gives them.
+// The digits and place of std::to_chars's shortest text in the exponent
+// form ("1.5e-05"; its fixed form writes a large whole number's own
+// digits), as shortest_digits gives them.
 ShortestDigits to_chars_digits(float value) {
     char buffer[64];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
     std::string digits;
     int point = 0;
     bool after_point = false;
