@@ -234,6 +234,12 @@ void TestCliProgram::output_data() {
         << "caldrix-cli: row 2 (kelvin 3.4028234663852886E38, albedo 30.00): power and fahrenheit cannot be "
            "computed, their cells are left empty\n"
         << 1;
+    // Shortest texts take up to 15 characters ("-1.17549435e-38").
+    QTest::newRow("full text columns 15 wide")
+        << args("--celsius 15 --albedo 30 --full") << c
+        << "     power W/m²         albedo %                K               °C               °F\n"
+           "       557.2563             30.0            288.0             15.0             59.0\n"
+        << "" << 0;
     QTest::newRow("text columns as wide as a power of 8.1E20")
         << args("--kelvin 1e7 --albedo 30") << c
         << "             power W/m²      albedo %             K            °C            °F\n"
