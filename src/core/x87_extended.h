@@ -185,7 +185,9 @@ inline Extended::operator float() const {
 
 inline Extended operator+(Extended a, Extended b) {
     if (a.is_normal() && b.is_normal()) {
-        const auto magnitude = [](Extended x) { return (UInt128(x.field()) << 64) | x.significand(); };
+        const auto magnitude = [](Extended x) {
+            return (UInt128{static_cast<std::uint16_t>(x.field())} << 64) | x.significand();
+        };
         const bool b_larger = magnitude(b) > magnitude(a);
         const Extended x = b_larger ? b : a;
         const Extended y = b_larger ? a : b;

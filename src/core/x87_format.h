@@ -8,11 +8,11 @@
 // Internal to the core; x87_extended.h holds the type and its operations.
 #pragma once
 
+#include "uint128.h"
+
 #include <cstdint>
 
 namespace caldrix {
-
-__extension__ using UInt128 = unsigned __int128;
 
 namespace x87 {
 
