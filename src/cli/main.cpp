@@ -42,7 +42,6 @@ unsigned usable_processors() {
 #endif
 }
 
-// Names a failed write, with its errno, on standard error.
 // Whether the user's locale writes its characters in UTF-8 (not so under
 // LC_ALL=C or a Latin-1 locale).
 bool utf8_locale() {
@@ -53,6 +52,7 @@ bool utf8_locale() {
     return utf8;
 }
 
+// Names a failed write, with its errno, on standard error.
 bool written(int write_error) {
     if (write_error == 0) return true;
     std::fprintf(stderr, "caldrix-cli: cannot write the output: %s\n", std::strerror(write_error));
