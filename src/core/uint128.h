@@ -122,13 +122,51 @@ class TwoHalves {
         return x.high_ != 0 ? 64 + length(x.high_) : length(x.low_);
     }
 
-    // n / d, and n % d in `remainder`. Within 64 bits, the processor's (or
-    // the C library's) division; else one quotient bit per step, as many
-    // steps as the quotient has bits.
+    // (high * 2^64 + low) / d for high < d, so that the quotient fits one
+    // word, and the remainder: Knuth's long division (algorithm D) in 32-bit
+    // digits, each estimated from the divisor's top digit and corrected at
+    // most twice.
+    static constexpr std::uint64_t two_words_by_one(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                                    std::uint64_t& remainder) {
+        constexpr std::uint64_t BASE = std::uint64_t{1} << 32;
+        if (high == 0) {
+            remainder = low % d;
+            return low / d;
+        }
+        // Normalised: the divisor's top bit set, the dividend shifted alike.
+        const int shift = __builtin_clzll(d);
+        d <<= shift;
+        const std::uint64_t d1 = d >> 32, d0 = d & (BASE - 1);
+        const std::uint64_t top = shift == 0 ? high : (high << shift) | (low >> (64 - shift));
+        const std::uint64_t rest = low << shift;
+        const std::uint64_t n1 = rest >> 32, n0 = rest & (BASE - 1);
+        const auto digit = [&](std::uint64_t upper, std::uint64_t next) {
+            std::uint64_t q = upper / d1;
+            std::uint64_t r = upper - q * d1;
+            while (q >= BASE || q * d0 > ((r << 32) | next)) {
+                --q;
+                r += d1;
+                if (r >= BASE) break;
+            }
+            return q;
+        };
+        const std::uint64_t q1 = digit(top, n1);
+        const std::uint64_t middle = ((top << 32) | n1) - q1 * d; // below d, modulo 2^64
+        const std::uint64_t q0 = digit(middle, n0);
+        remainder = (((middle << 32) | n0) - q0 * d) >> shift;
+        return (q1 << 32) | q0;
+    }
+
+    // n / d, and n % d in `remainder`. By a divisor of one word (every
+    // division the core does), two 64-bit steps; else one quotient bit per
+    // step, as many steps as the quotient has bits.
     static constexpr TwoHalves divided(TwoHalves n, TwoHalves d, TwoHalves& remainder) {
-        if (n.high_ == 0 && d.high_ == 0) {
-            remainder = n.low_ % d.low_;
-            return n.low_ / d.low_;
+        if (d.high_ == 0) {
+            const std::uint64_t high = n.high_ / d.low_;
+            std::uint64_t rest = 0;
+            const std::uint64_t low = two_words_by_one(n.high_ % d.low_, n.low_, d.low_, rest);
+            remainder = rest;
+            return from_halves(high, low);
         }
         if (n < d) {
             remainder = n;

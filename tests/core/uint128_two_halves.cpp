@@ -210,6 +210,11 @@ void compare_with_builtin(long count) {
             same("/", a, b, a / b, x / y);
             same("%", a, b, a % b, x % y);
         }
+        // Every division the core does is by one word.
+        if (const std::uint64_t word = operands.half(); word != 0) {
+            same("/ by one word", a, word, a / word, x / word);
+            same("% by one word", a, word, a % word, x % word);
+        }
         const int n = operands.shift();
         const auto by = static_cast<std::uint64_t>(n);
         same("<<", a, by, a << n, x << n);
