@@ -40,14 +40,15 @@ using caldrix::test::to_long_double;
 
 namespace {
 
-__extension__ using UInt128 = unsigned __int128;
+// The compiler's own, not the core's UInt128: the expected texts are worked out apart.
+__extension__ using Builtin128 = unsigned __int128;
 
 long double c_strtold(const std::string& plain) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return strtold_l(plain.c_str(), nullptr, c);
 }
 
-std::string decimal(UInt128 n) {
+std::string decimal(Builtin128 n) {
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
@@ -251,7 +252,7 @@ void TestParseAgainstStrtold::halfway_texts() {
     for (int i = 0; i < 5000; ++i) {
         const std::uint64_t m = maker.bits() | (std::uint64_t{1} << 63);
         const int j = maker.below(261) - 100;
-        Digits midpoint{decimal((UInt128{m} << 1) + 1), 0};
+        Digits midpoint{decimal((Builtin128{m} << 1) + 1), 0};
         for (int k = 64; k < j; ++k) multiply(midpoint.digits, 2);
         for (int k = j; k < 64; ++k) multiply(midpoint.digits, 5);
         const auto fraction_digits = static_cast<std::size_t>(std::max(64 - j, 0));
