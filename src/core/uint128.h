@@ -25,8 +25,12 @@ namespace caldrix {
 class TwoHalves {
   public:
     constexpr TwoHalves() = default;
-    // Implicit, as an integer widens.
-    constexpr TwoHalves(std::uint64_t low) : low_(low) {} // NOLINT(google-explicit-constructor)
+    // Implicit, as an integer widens: a negative one sign-extends, as it
+    // would into unsigned __int128.
+    template <typename Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
+    constexpr TwoHalves(Integer value) // NOLINT(google-explicit-constructor)
+        : high_(std::is_signed_v<Integer> && value < 0 ? ~std::uint64_t{0} : 0),
+          low_(static_cast<std::uint64_t>(value)) {}
     static constexpr TwoHalves from_halves(std::uint64_t high, std::uint64_t low) {
         TwoHalves x(low);
         x.high_ = high;
@@ -35,7 +39,10 @@ class TwoHalves {
 
     constexpr std::uint64_t high() const { return high_; }
     constexpr std::uint64_t low() const { return low_; }
-    template <typename Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
+    // To the built-in integers, not to bool: that would test the low half
+    // only, so a TwoHalves cannot stand as a condition (compare with 0).
+    template <typename Integer,
+              std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>, int> = 0>
     constexpr explicit operator Integer() const {
         return static_cast<Integer>(low_);
     }

@@ -9,7 +9,8 @@
 // 127, products whose partial products carry, divisions by one-word and
 // two-word divisors. Where the compiler has its own unsigned __int128, each
 // operation is also compared with it on millions of generated operands that
-// favour halves of 0, all ones, single bits and runs of bits.
+// favour halves of 0, all ones, single bits and runs of bits. That it
+// cannot stand as a condition is checked when this file compiles.
 //
 // A failure prints the operation, the operands and both results, and the
 // program exits with 1.
@@ -19,8 +20,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <type_traits>
 
 using caldrix::TwoHalves;
+
+// Converting to bool would test the low half only.
+static_assert(!std::is_constructible_v<bool, TwoHalves>);
 
 namespace {
 
@@ -141,8 +146,10 @@ void check_order() {
         {"the top bit", halves(TOP - 1, ONES), halves(TOP, 0)},
     };
     for (const Order& c : cases) {
-        if (c.smaller < c.larger && c.larger > c.smaller && c.smaller != c.larger && c.larger >= c.larger &&
-            !(c.larger < c.smaller))
+        if (c.smaller < c.larger && c.larger > c.smaller && c.smaller <= c.larger && c.larger >= c.smaller &&
+            c.smaller != c.larger && !(c.larger < c.smaller) && !(c.smaller > c.larger) &&
+            !(c.larger <= c.smaller) && !(c.smaller >= c.larger) && c.larger <= c.larger &&
+            c.larger >= c.larger)
             continue;
         ++failures;
         std::printf("FAIL order, %s\n", c.name);
@@ -152,6 +159,10 @@ void check_order() {
         ++failures;
         std::puts("FAIL conversion to a built-in integer keeps the low bits");
     }
+    // As into unsigned __int128: a negative integer sign-extends.
+    check("-1 widens to all ones", 0, 0, TwoHalves(-1), halves(ONES, ONES));
+    check("a negative int widens", 0, 0, TwoHalves(-5), halves(ONES, ONES - 4));
+    check("an unsigned int widens with zeros", 0, 0, TwoHalves(0xFFFFFFFFU), 0xFFFFFFFF);
 }
 
 #ifdef __SIZEOF_INT128__
@@ -196,8 +207,11 @@ void compare_with_builtin(long count) {
     long differences = 0;
     const auto same = [&](const char* what, TwoHalves a, TwoHalves b, TwoHalves found, Builtin expected) {
         if (to_builtin(found) == expected) return;
-        if (++differences <= 10) check(what, a, b, found, from_builtin(expected));
-        ++failures;
+        if (++differences <= 10) {
+            check(what, a, b, found, from_builtin(expected)); // counts the failure
+        } else {
+            ++failures;
+        }
     };
     for (long i = 0; i < count; ++i) {
         const TwoHalves a = operands.value();
@@ -219,10 +233,9 @@ void compare_with_builtin(long count) {
         const auto by = static_cast<std::uint64_t>(n);
         same("<<", a, by, a << n, x << n);
         same(">>", a, by, a >> n, x >> n);
-        if ((a < b) != (x < y) || (a == b) != (x == y) || (a >= b) != (x >= y)) {
-            ++failures;
-            check("order", a, b, a < b ? 1 : 0, x < y ? 1 : 0);
-        }
+        const bool same_order = (a < b) == (x < y) && (a > b) == (x > y) && (a <= b) == (x <= y) &&
+                                (a >= b) == (x >= y) && (a == b) == (x == y) && (a != b) == (x != y);
+        if (!same_order) check("order", a, b, 0, 1); // counts the failure
     }
     std::printf("%ld operand pairs compared with unsigned __int128\n", count);
 }
