@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The facts of the x87's 80-bit extended format and of the float, and the
-// integer steps the core's arithmetic builds on: 128-bit integers, their
-// leading zeros and bit length, and the one long division of significands.
+// integer steps the core's arithmetic builds on: the leading zeros and bit
+// length of its 128-bit integers (UInt128, uint128.h), and the one long
+// division of significands.
 // Internal to the core; x87_extended.h holds the type and its operations.
 #pragma once
 
